@@ -1,0 +1,53 @@
+#include "plugin/HostParameter.h"
+
+#include "plugin/KorvexAudioProcessor.h"
+
+HostParameter::HostParameter (KorvexAudioProcessor& owner, int hostIndex)
+    : processor (owner),
+      index (hostIndex),
+      defaultValue (owner.getDefaultParameterValue (hostIndex))
+{
+    hostSeen.store (processor.getParameter (index));
+}
+
+float HostParameter::getValue() const
+{
+    return processor.getParameter (index);
+}
+
+void HostParameter::setValue (float newValue)
+{
+    processor.setParameter (index, newValue);
+    hostSeen.store (processor.snapToParameter (index, newValue));
+}
+
+float HostParameter::getDefaultValue() const
+{
+    return defaultValue;
+}
+
+juce::String HostParameter::getName (int maximumStringLength) const
+{
+    return processor.getParameterName (index).substring (0, juce::jmax (0, maximumStringLength));
+}
+
+juce::String HostParameter::getText (float normalisedValue, int maximumStringLength) const
+{
+    return processor.textForValue (index, normalisedValue).substring (0, juce::jmax (0, maximumStringLength));
+}
+
+float HostParameter::getValueForText (const juce::String& text) const
+{
+    // Only decimal texts can be read back; anything else keeps the value.
+    const auto trimmed = text.trim();
+    if (! trimmed.containsOnly ("-0123456789"))
+        return getValue();
+
+    for (int v = 0; v <= 16383; ++v)
+    {
+        const float x = processor.snapToParameter (index, (float) v / 16383.0f);
+        if (processor.textForValue (index, x) == trimmed)
+            return x;
+    }
+    return getValue();
+}

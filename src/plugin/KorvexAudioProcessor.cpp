@@ -1,0 +1,429 @@
+#include "plugin/KorvexAudioProcessor.h"
+
+#include "plugin/HostParameter.h"
+#include "plugin/StateBlocks.h"
+#include "synth/DSI_Program.h"
+#include "synth/LocationText.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int kPitchBendHostIndex = 315;
+constexpr int kChannelPressureHostIndex = 316;
+constexpr int kFirstPolyPressureHostIndex = 187;
+constexpr int kFirstControllerHostIndex = 59;
+constexpr float kPitchBendScale = 16383.0f;
+constexpr float kMidiScale = 127.0f;
+} // namespace
+
+KorvexAudioProcessor::KorvexAudioProcessor()
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                          .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      table (hub.getParameterTable())
+{
+    hub.addChangeListener (this);
+    hub.addStateListener (this);
+
+    for (auto& value : midiValues)
+        value.store (0);
+
+    for (int h = 0; h < SynthValueId::kNumHostParameters; ++h)
+    {
+        auto* parameter = new HostParameter (*this, h);
+        hostParameters.add (parameter);
+        addParameter (parameter);
+    }
+}
+
+KorvexAudioProcessor::~KorvexAudioProcessor()
+{
+    stopTimer();
+    cancelPendingUpdate();
+    hub.removeStateListener (this);
+    hub.removeChangeListener (this);
+
+    for (int h = 0; h < SynthValueId::kNumHostParameters; ++h)
+        endGesture (h);
+}
+
+bool KorvexAudioProcessor::hasEditor() const
+{
+    return false;
+}
+
+juce::AudioProcessorEditor* KorvexAudioProcessor::createEditor()
+{
+    return nullptr;
+}
+
+// ---- value conversion ------------------------------------------------------------
+
+int KorvexAudioProcessor::toNearestInt (float scale, float x)
+{
+    // Values from outside are clamped to 0-1 first; the product is formed in
+    // single precision and rounded to the nearest integer, ties to even.
+    if (! (x >= 0.0f))
+        x = 0.0f;
+    x = juce::jmin (x, 1.0f);
+    const float product = scale * x;
+    return (int) std::nearbyint (product);
+}
+
+float KorvexAudioProcessor::scaleOf (int h) const
+{
+    if (h == kPitchBendHostIndex)
+        return kPitchBendScale;
+    if (h >= kFirstControllerHostIndex)
+        return kMidiScale;
+    return table.getMaximum (table.getIdOfHostIndex (h));
+}
+
+int KorvexAudioProcessor::midiValue (int id) const
+{
+    return juce::isPositiveAndBelow (id, (int) midiValues.size()) ? midiValues[(size_t) id].load() : 0;
+}
+
+HostParameter& KorvexAudioProcessor::hostParameter (int h) const
+{
+    return *hostParameters.getUnchecked (h);
+}
+
+float KorvexAudioProcessor::snapToParameter (int h, float x) const
+{
+    const float scale = scaleOf (h);
+    return scale > 0.0f ? (float) toNearestInt (scale, x) / scale : 0.0f;
+}
+
+float KorvexAudioProcessor::getDefaultParameterValue (int h) const
+{
+    if (h == kPitchBendHostIndex)
+        return 8192.0f / kPitchBendScale;
+
+    const int id = table.getIdOfHostIndex (h);
+    const float scale = scaleOf (h);
+    if (SynthValueId::isProgramParameter (id) && scale > 0.0f)
+        return juce::jmin (1.0f, (float) basicProgram()[(size_t) id] / scale);
+    return 0.0f;
+}
+
+// ---- host parameters ---------------------------------------------------------------
+
+const juce::String KorvexAudioProcessor::getParameterName (int h)
+{
+    if (h < 0 || h >= SynthValueId::kNumHostParameters)
+        return {};
+    if (h < SynthValueId::kNumMappedHostParameters)
+        return table.getHostName (h);
+    if (h < kFirstPolyPressureHostIndex)
+        return "CC# " + juce::String (h - kFirstControllerHostIndex);
+    if (h < kPitchBendHostIndex)
+        return "AT# " + juce::String (h - kFirstPolyPressureHostIndex);
+    return h == kPitchBendHostIndex ? "PITCHBEND" : "CHANNELPRESS";
+}
+
+float KorvexAudioProcessor::getParameter (int h)
+{
+    if (h < 0 || h >= SynthValueId::kNumHostParameters)
+        return 0.0f;
+
+    const float scale = scaleOf (h);
+    if (scale <= 0.0f)
+        return 0.0f;
+
+    const int id = table.getIdOfHostIndex (h);
+    int value = 0;
+    if (SynthValueId::isProgramParameter (id))
+        value = hub.getEditBufferByte (id);
+    else if (id == SynthValueId::kProgramNumber)
+        value = hub.getCurrentLocation();
+    else
+        value = midiValue (id);
+
+    return juce::jlimit (0.0f, 1.0f, (float) value / scale);
+}
+
+juce::String KorvexAudioProcessor::textForValue (int h, float x) const
+{
+    if (h < 0 || h >= SynthValueId::kNumHostParameters)
+        return {};
+
+    const int id = table.getIdOfHostIndex (h);
+    const int value = toNearestInt (scaleOf (h), x);
+    if (SynthValueId::isProgramParameter (id))
+        return ParameterTable::valueToText (table.getDisplayType (id), value);
+    if (id == SynthValueId::kProgramNumber)
+        return programNumberText (value);
+    return juce::String (value);
+}
+
+const juce::String KorvexAudioProcessor::getParameterText (int h)
+{
+    return textForValue (h, getParameter (h));
+}
+
+void KorvexAudioProcessor::setParameter (int h, float x)
+{
+    if (h < 0 || h >= SynthValueId::kNumHostParameters)
+        return;
+
+    const int id = table.getIdOfHostIndex (h);
+    const int v = toNearestInt (scaleOf (h), x);
+
+    if (SynthValueId::isProgramParameter (id))
+    {
+        if (v != hub.getEditBufferByte (id))
+            setSynthParameter (id, v);
+        return;
+    }
+
+    if (id == SynthValueId::kProgramNumber)
+    {
+        if (v != hub.getCurrentLocation())
+            setSynthParameter (id, v);
+        return;
+    }
+
+    // Controllers, pressure and pitch bend go to the synthesizer at once.
+    if (v == midiValue (id))
+        return;
+    midiValues[(size_t) id].store (v);
+
+    auto& ports = hub.getPorts();
+    const int channel = hub.getMidiChannel();
+    if (h < kFirstPolyPressureHostIndex)
+        ports.sendControlChange (channel, h - kFirstControllerHostIndex, v);
+    else if (h < kPitchBendHostIndex)
+        ports.sendPolyPressure (channel, h - kFirstPolyPressureHostIndex, v);
+    else if (h == kPitchBendHostIndex)
+        ports.sendPitchBend (channel, v);
+    else
+        ports.sendChannelPressure (channel, v);
+}
+
+void KorvexAudioProcessor::setSynthParameter (int id, int value)
+{
+    if (SynthValueId::isProgramParameter (id))
+    {
+        hub.setEditBufferByte (id, value);
+        hub.sendParameterNrpn (id, value);
+        hub.postMessageCode (MessageCode::parameterChanged (id, value));
+        return;
+    }
+
+    if (id == SynthValueId::kProgramNumber && juce::isPositiveAndBelow (value, kNumLocations))
+    {
+        const int group = value / kSlotsPerGroup;
+        const int slot = value % kSlotsPerGroup;
+        hub.setCurrentLocation (group, slot);
+        if (hub.getProgramChangeOption())
+            hub.selectProgram (group * kSlotsPerGroup + slot, true, false);
+    }
+}
+
+// ---- reporting to the host ------------------------------------------------------------
+
+void KorvexAudioProcessor::onSynthValue (int id, int value)
+{
+    if (SynthValueId::isProgramParameter (id))
+    {
+        const float maximum = table.getMaximum (id);
+        if (maximum <= 0.0f)
+            return;
+        setFromSynth (id, (float) juce::jlimit (0, (int) maximum, value) / maximum);
+        return;
+    }
+
+    int h = -1;
+    float x = 0.0f;
+
+    if (id == SynthValueId::kProgramNumber)
+    {
+        h = table.getHostIndexOfId (id);
+        x = (float) juce::jlimit (0, kNumLocations - 1, value) / 399.0f;
+    }
+    else if (SynthValueId::isMidiValue (id))
+    {
+        h = id - SynthValueId::kHostIndexOffset;
+        const float scale = scaleOf (h);
+        const int clamped = juce::jlimit (0, (int) scale, value);
+        midiValues[(size_t) id].store (clamped);
+        x = (float) clamped / scale;
+    }
+
+    if (h < 0)
+        return;
+
+    beginGesture (h);
+    hostParameter (h).setValueNotifyingHost (x);
+    endGesture (h);
+}
+
+void KorvexAudioProcessor::setFromSynth (int id, float x)
+{
+    const int h = table.getHostIndexOfId (id);
+    if (h < 0)
+        return;
+
+    beginGesture (h);
+    hostParameter (h).setValueNotifyingHost (juce::jlimit (0.0f, 1.0f, x));
+    pendingGestures.add (h);
+    startTimer (kGestureMilliseconds);
+}
+
+void KorvexAudioProcessor::beginGesture (int h)
+{
+    if (! juce::isPositiveAndBelow (h, SynthValueId::kNumHostParameters) || gestureFlags[(size_t) h] != 0)
+        return;
+    gestureFlags[(size_t) h] = 1;
+    hostParameter (h).beginChangeGesture();
+}
+
+void KorvexAudioProcessor::endGesture (int h)
+{
+    if (! juce::isPositiveAndBelow (h, SynthValueId::kNumHostParameters) || gestureFlags[(size_t) h] == 0)
+        return;
+    gestureFlags[(size_t) h] = 0;
+    hostParameter (h).endChangeGesture();
+}
+
+bool KorvexAudioProcessor::isGestureOpen (int h) const
+{
+    return juce::isPositiveAndBelow (h, SynthValueId::kNumHostParameters) && gestureFlags[(size_t) h] != 0;
+}
+
+void KorvexAudioProcessor::timerCallback()
+{
+    // The timer keeps running; later ticks find the list empty.
+    for (const int h : pendingGestures)
+        endGesture (h);
+    pendingGestures.clearQuick();
+}
+
+void KorvexAudioProcessor::flushSynthValues()
+{
+    for (const auto& [id, value] : hub.getHostValueQueue().drain())
+        if (id < 1000)
+            onSynthValue (id, value);
+}
+
+void KorvexAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+    flushSynthValues();
+}
+
+void KorvexAudioProcessor::reportEditBufferToHost()
+{
+    for (int h = 0; h < SynthValueId::kNumMappedHostParameters; ++h)
+    {
+        auto& parameter = hostParameter (h);
+        const float x = getParameter (h);
+        if (x == parameter.getHostSeenValue())
+            continue;
+
+        parameter.setHostSeenValue (x);
+        const bool ownGesture = ! isGestureOpen (h);
+        if (ownGesture)
+            parameter.beginChangeGesture();
+        parameter.sendValueChangedMessageToListeners (x);
+        if (ownGesture)
+            parameter.endChangeGesture();
+    }
+}
+
+// ---- programs and state ------------------------------------------------------------------
+
+int KorvexAudioProcessor::getCurrentProgram()
+{
+    return hub.resolveCurrentHostProgram();
+}
+
+void KorvexAudioProcessor::setCurrentProgram (int index)
+{
+    if (! juce::isPositiveAndBelow (index, kSlotsPerGroup))
+        return;
+
+    hub.setCurrentHostProgram (index);
+    hub.reloadEditBuffer();
+    hub.postMessageCode (MessageCode::hostProgramSelected);
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+    {
+        reportEditBufferToHost();
+        updateHostDisplay (ChangeDetails().withProgramChanged (true));
+    }
+}
+
+const juce::String KorvexAudioProcessor::getProgramName (int index)
+{
+    if (! juce::isPositiveAndBelow (index, kSlotsPerGroup))
+        return {};
+
+    ProgramRecord record;
+    {
+        const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
+        record = hub.getProgramGroup().getSlot (index);
+    }
+    return ProgramName::readRaw (record.data() + kNameOffset).trimEnd();
+}
+
+void KorvexAudioProcessor::changeProgramName (int index, const juce::String& newName)
+{
+    if (! juce::isPositiveAndBelow (index, kSlotsPerGroup))
+        return;
+
+    {
+        const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
+        hub.getProgramGroup().setProgramName (index, newName);
+    }
+    hub.reloadEditBuffer();
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        reportEditBufferToHost();
+}
+
+void KorvexAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    StateBlocks::appendBank (hub, destData);
+}
+
+void KorvexAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (StateBlocks::readBank (hub, data, sizeInBytes))
+        updateHostDisplay (ChangeDetails().withProgramChanged (true));
+}
+
+void KorvexAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock& destData)
+{
+    StateBlocks::appendCurrentProgram (hub, destData);
+}
+
+void KorvexAudioProcessor::setCurrentProgramStateInformation (const void* data, int sizeInBytes)
+{
+    if (StateBlocks::readCurrentProgram (hub, data, sizeInBytes)
+        && juce::MessageManager::existsAndIsCurrentThread())
+        reportEditBufferToHost();
+}
+
+// ---- processing -----------------------------------------------------------------------------
+
+void KorvexAudioProcessor::prepareToPlay (double, int)
+{
+    hub.clearQueuedNotes();
+}
+
+void KorvexAudioProcessor::releaseResources()
+{
+    hub.clearQueuedNotes();
+}
+
+void KorvexAudioProcessor::processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi)
+{
+    // The host gets only the notes queued for it (none today); its own MIDI
+    // is discarded. Audio passes through unchanged.
+    hub.moveQueuedNotesInto (midi, audio.getNumSamples());
+
+    for (int channel = getTotalNumInputChannels(); channel < audio.getNumChannels(); ++channel)
+        audio.clear (channel, 0, audio.getNumSamples());
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "synth/HubListeners.h"
+#include "synth/MidiCntrState.h"
+#include "synth/SynthValueId.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <atomic>
+
+class HostParameter;
+
+// The object the host loads: passes audio through unchanged and shows the
+// synthesizer as 317 host parameters and forty programs. Changes made on the
+// panel or on the synthesizer reach the host inside change gestures that end
+// 200 ms after the last change.
+class KorvexAudioProcessor : public juce::AudioProcessor,
+                             public juce::ChangeListener,
+                             public juce::ChangeBroadcaster,
+                             public juce::Timer,
+                             public Cable_Listener,
+                             private stateListener,
+                             private juce::AsyncUpdater
+{
+public:
+    static constexpr int kGestureMilliseconds = 200;
+
+    KorvexAudioProcessor();
+    ~KorvexAudioProcessor() override;
+
+    MidiCntrState& getHub() { return hub; }
+
+    // ---- identity and buses ---------------------------------------------------
+    const juce::String getName() const override { return "Prophet 5 Korvex"; }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return true; }
+    bool isMidiEffect() const override { return false; }
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool isBusesLayoutSupported (const BusesLayout&) const override { return true; }
+    bool hasEditor() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+
+    // ---- host parameters ----------------------------------------------------------
+    int getNumParameters() override { return SynthValueId::kNumHostParameters; }
+    const juce::String getParameterName (int h) override;
+    float getParameter (int h) override;
+    const juce::String getParameterText (int h) override;
+    void setParameter (int h, float x) override;
+
+    // The text of host parameter h at normalised value x.
+    juce::String textForValue (int h, float x) const;
+    // x as the value it selects, back in 0-1 (what getParameter then reports).
+    float snapToParameter (int h, float x) const;
+    float getDefaultParameterValue (int h) const;
+
+    void setSynthParameter (int id, int value);
+    void setFromSynth (int id, float x);
+    void beginGesture (int h);
+    void endGesture (int h);
+    bool isGestureOpen (int h) const;
+
+    // ---- Cable_Listener --------------------------------------------------------------
+    void onSynthValue (int id, int value) override;
+    void flushSynthValues() override;
+
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void timerCallback() override;
+
+    // ---- programs and state ------------------------------------------------------------
+    int getNumPrograms() override { return kSlotsPerGroup; }
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    void getCurrentProgramStateInformation (juce::MemoryBlock& destData) override;
+    void setCurrentProgramStateInformation (const void* data, int sizeInBytes) override;
+
+    // ---- processing --------------------------------------------------------------------
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi) override;
+    using juce::AudioProcessor::processBlock;
+
+    // Tells the host every program parameter whose value differs from what it
+    // last saw: after the edit buffer was replaced wholesale.
+    void reportEditBufferToHost();
+
+private:
+    static int toNearestInt (float scale, float x);
+    float scaleOf (int h) const;
+    int midiValue (int id) const;
+    HostParameter& hostParameter (int h) const;
+
+    void stateChanged() override { triggerAsyncUpdate(); }
+    void handleAsyncUpdate() override { reportEditBufferToHost(); }
+
+    MidiCntrState hub;
+    const ParameterTable& table;
+    std::array<juce::uint8, SynthValueId::kNumHostParameters> gestureFlags {};
+    juce::Array<int> pendingGestures;
+    std::array<std::atomic<int>, SynthValueId::kChannelPressure + 1> midiValues {};
+    juce::Array<HostParameter*> hostParameters;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvexAudioProcessor)
+};

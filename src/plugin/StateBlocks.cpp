@@ -1,0 +1,91 @@
+#include "plugin/StateBlocks.h"
+
+#include "synth/MidiCntrState.h"
+
+#include <cstring>
+
+namespace StateBlocks
+{
+void appendBank (MidiCntrState& hub, juce::MemoryBlock& block)
+{
+    auto& group = hub.getProgramGroup();
+    std::vector<juce::uint8> slots;
+    ProgramRecord current {};
+    int index = 0;
+
+    {
+        const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
+        for (int n = 0; n < kSlotsPerGroup; ++n)
+        {
+            const auto record = group.getSlot (n);   // missing bytes read 0
+            slots.insert (slots.end(), record.begin(), record.end());
+        }
+
+        // Before the host chose a program, the edit buffer becomes program 0.
+        if (hub.getCurrentHostProgram() < 0)
+        {
+            hub.setCurrentHostProgram (0);
+            current = group.storeCurrentInto (0);
+        }
+        else
+        {
+            index = hub.getCurrentHostProgram();
+            current = group.getSlot (index);
+        }
+    }
+
+    block.append (kBankHeader, (size_t) kBankHeaderSize);
+    block.append (slots.data(), slots.size());
+    block.append (current.data(), current.size());
+    const auto indexByte = (juce::uint8) index;
+    block.append (&indexByte, 1);
+}
+
+bool readBank (MidiCntrState& hub, const void* data, int size)
+{
+    if (data == nullptr || size < kBankSize)
+        return false;
+
+    const auto* bytes = static_cast<const juce::uint8*> (data) + kBankHeaderSize;
+    auto& group = hub.getProgramGroup();
+
+    const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
+    for (int n = 0; n < kSlotsPerGroup; ++n)
+    {
+        ProgramRecord record;
+        std::memcpy (record.data(), bytes + n * kProgramBytes, (size_t) kProgramBytes);
+        group.writeSlot (n, record);
+    }
+    return true;
+}
+
+void appendCurrentProgram (MidiCntrState& hub, juce::MemoryBlock& block)
+{
+    const int index = hub.resolveCurrentHostProgram();
+    ProgramRecord current;
+    {
+        const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
+        current = hub.getProgramGroup().storeCurrentInto (index);
+    }
+
+    block.append (kProgramHeader, (size_t) kProgramHeaderSize);
+    block.append (current.data(), current.size());
+}
+
+bool readCurrentProgram (MidiCntrState& hub, const void* data, int size)
+{
+    if (data == nullptr || size < kProgramBlockSize)
+        return false;
+
+    ProgramRecord record;
+    std::memcpy (record.data(), static_cast<const juce::uint8*> (data) + kProgramHeaderSize, (size_t) kProgramBytes);
+
+    const int index = hub.resolveCurrentHostProgram();
+    {
+        const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
+        hub.getProgramGroup().putProgram (index, record);
+    }
+    hub.postMessageCode (MessageCode::editBufferLoaded);
+    return true;
+}
+} // namespace StateBlocks

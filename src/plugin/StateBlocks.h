@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+class MidiCntrState;
+
+// The host's two saved-state blocks; byte for byte also the preset bank
+// (.fxb) and preset (.fxp) files.
+namespace StateBlocks
+{
+constexpr const char* kBankHeader = "Ph_5KorvexBankVersion100";
+constexpr int kBankHeaderSize = 24;
+constexpr int kBankSize = 5273;          // header, forty programs, current program, index
+constexpr const char* kProgramHeader = "Ph_5KorvexSettingsVersion100";
+constexpr int kProgramHeaderSize = 28;
+constexpr int kProgramBlockSize = 156;   // header, one program
+
+void appendBank (MidiCntrState& hub, juce::MemoryBlock& block);
+// Data shorter than a whole block changes nothing; returns whether it was read.
+bool readBank (MidiCntrState& hub, const void* data, int size);
+
+void appendCurrentProgram (MidiCntrState& hub, juce::MemoryBlock& block);
+bool readCurrentProgram (MidiCntrState& hub, const void* data, int size);
+}

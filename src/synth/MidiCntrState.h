@@ -1,0 +1,150 @@
+#pragma once
+
+#include "storage/SettingsBlock.h"
+#include "synth/Bank_Program.h"
+#include "synth/HostValueQueue.h"
+#include "synth/HubListeners.h"
+#include "synth/MessageCodeQueue.h"
+#include "synth/MIDI_PORTS_Control.h"
+#include "synth/ParameterTable.h"
+#include "synth/ProgramRecord.h"
+
+#include <juce_audio_devices/juce_audio_devices.h>
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+#include <memory>
+
+// The hub: mirrored program memory, edit buffer, globals, settings, MIDI
+// ports and the two queues towards the editor and the host. One per
+// processor, for the processor's whole life.
+//
+// Protection: the program lock guards every whole-record copy into or out of
+// the edit buffer or a group slot and every change of the current location;
+// it is held only for that copy. The hub lock guards the listener list. The
+// queues have locks of their own. Channel and program-change option are atomic.
+class MidiCntrState : public juce::MidiInputCallback,
+                      public juce::Timer,
+                      public juce::ChangeBroadcaster
+{
+public:
+    using ProgramLock = juce::SpinLock;
+
+    MidiCntrState();
+    ~MidiCntrState() override;
+
+    // ---- listeners and message codes (any thread) -------------------------
+    void addStateListener (stateListener* listener);
+    void removeStateListener (stateListener* listener);
+    void postMessageCode (MessageCode::Word code);
+    MessageCodeQueue& getMessageCodeQueue() { return messageCodes; }
+
+    // ---- host values (any thread) ----------------------------------------
+    void queueHostValue (int id, int value);
+    HostValueQueue& getHostValueQueue() { return hostValues; }
+
+    // ---- program data ------------------------------------------------------
+    ProgramLock& getProgramLock() const { return programLock; }
+    // The ten groups (0-9) and the "Program Group"; lock the program lock
+    // around whole-record access from outside.
+    Bank_Program* getGroup (int k) const;
+    Bank_Program& getProgramGroup() const { return *programGroup; }
+
+    ProgramRecord getEditBuffer() const;
+    void setEditBuffer (const ProgramRecord& record);
+    int getEditBufferByte (int i) const;
+    void setEditBufferByte (int i, int value);
+
+    ProgramRecord getGroupSlot (int group, int slot) const;
+    void setGroupSlot (int group, int slot, const ProgramRecord& record);
+
+    int getCurrentGroup() const { return currentGroup.load(); }
+    int getCurrentSlot() const { return currentSlot.load(); }
+    int getCurrentLocation() const;   // group * 40 + slot
+    void setCurrentLocation (int group, int slot);
+    void setCurrentGroup (int group);
+
+    int getCurrentHostProgram() const { return currentHostProgram.load(); }
+    // -1 becomes 0 and is stored back.
+    int resolveCurrentHostProgram();
+    void setCurrentHostProgram (int index) { currentHostProgram.store (index); }
+
+    // toGroup: into the slot of the group, else into the edit buffer.
+    void storeProgram (bool toGroup, int group, int slot, const ProgramRecord& record);
+    // The slot of the current host program replaces the edit buffer.
+    void reloadEditBuffer();
+    // Loads group slot index (0-399) into the edit buffer.
+    void selectProgram (int index, bool sendToSynth, bool notifyHost);
+
+    // ---- settings ----------------------------------------------------------
+    SettingsBlock& getSettings() { return settings; }
+    void setDefaultSettings() { settings.setDefaults(); }
+    void setSettingsInt32 (int position, int value) { settings.setInt32 (position, (juce::uint32) value); }
+    int getSettingsInt32 (int position) const { return (int) settings.getInt32 (position); }
+    void setSettingsByte (int position, int value) { settings.setByte (position, value); }
+    int getSettingsByte (int position) const { return settings.getByte (position); }
+
+    int getMidiChannel() const { return midiChannel.load(); }
+    void setMidiChannel (int channel);
+    bool getProgramChangeOption() const { return programChangeOption.load(); }
+    void setProgramChangeOption (bool on);
+
+    // ---- globals -----------------------------------------------------------
+    int getGlobal (int row) const;
+    void setGlobal (int row, int value);
+
+    // ---- MIDI --------------------------------------------------------------
+    MIDI_PORTS_Control& getPorts() const { return *ports; }
+    const ParameterTable& getParameterTable() const { return parameterTable; }
+
+    // Program parameter id (0-99) as NRPN, leaving out what the synthesizer holds.
+    void sendParameterNrpn (int id, int value);
+    // A global parameter as a complete NRPN.
+    void sendGlobalNrpn (int number, int value);
+
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* data, int numBytes, double timestamp) override;
+
+    // ---- notes for the host --------------------------------------------------
+    // Moves every queued note into `midi`, spread over the block; empties the queue.
+    void moveQueuedNotesInto (juce::MidiBuffer& midi, int blockLength);
+    void clearQueuedNotes();
+
+    void timerCallback() override {}
+
+private:
+    void initialise();
+    void createGroups();
+    void fillGroupsFromFactory();
+    bool locationInRange (int group, int slot) const;
+
+    // Members in the order of construction.
+    mutable juce::CriticalSection hubLock;
+    juce::Array<stateListener*> listeners;
+    HostValueQueue hostValues;
+    std::unique_ptr<MIDI_PORTS_Control> ports;
+    ParameterTable parameterTable;
+    MessageCodeQueue messageCodes;
+    std::atomic<int> midiChannel { 1 };
+    std::atomic<bool> programChangeOption { false };
+    std::atomic<int> currentHostProgram { -1 };
+    SettingsBlock settings;
+    std::atomic<int> currentGroup { 0 };
+    std::atomic<int> currentSlot { 0 };
+    std::array<std::atomic<juce::uint8>, 100> globals {};
+
+    // NRPN send cache; guarded by the port object's lock.
+    int lastNrpnNumber = -1;
+    int lastNrpnValueHigh = 0;
+    int lastNrpnValueLow = 0;
+
+    mutable ProgramLock programLock;
+    juce::OwnedArray<Bank_Program> groups;
+    std::unique_ptr<Bank_Program> programGroup;
+
+    juce::SpinLock noteLock;
+    juce::MidiBuffer queuedNotes;
+    juce::uint32 firstNoteStamp = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
+};

@@ -1,0 +1,70 @@
+#include "synth/MidiCntrState.h"
+
+namespace
+{
+void addController (juce::MidiBuffer& buffer, int channel, int controller, int value)
+{
+    buffer.addEvent (juce::MidiMessage::controllerEvent (juce::jlimit (1, 16, channel), controller, value & 0x7F), 0);
+}
+} // namespace
+
+void MidiCntrState::sendParameterNrpn (int id, int value)
+{
+    auto& port = getPorts();
+    const juce::ScopedLock sl (port.getLock());
+
+    if (! port.isOutputOpen())
+        return;
+
+    const int channel = getMidiChannel();
+    const int number = id;
+    const int valueHigh = value / 128;
+    const int valueLow = value % 128;
+    juce::MidiBuffer buffer;
+
+    if (number != lastNrpnNumber)
+    {
+        addController (buffer, channel, 99, number >> 7);
+        addController (buffer, channel, 98, number & 0x7F);
+        addController (buffer, channel, 6, valueHigh);
+        addController (buffer, channel, 38, valueLow);
+        lastNrpnNumber = number;
+        lastNrpnValueHigh = valueHigh;
+    }
+    else if (valueHigh != lastNrpnValueHigh)
+    {
+        addController (buffer, channel, 6, valueHigh);
+        addController (buffer, channel, 38, valueLow);
+        lastNrpnValueHigh = valueHigh;
+    }
+    else if (valueLow != lastNrpnValueLow)
+    {
+        addController (buffer, channel, 38, valueLow);
+    }
+    else
+    {
+        return;
+    }
+
+    lastNrpnValueLow = valueLow;
+    port.sendBuffer (buffer);
+}
+
+void MidiCntrState::sendGlobalNrpn (int number, int value)
+{
+    auto& port = getPorts();
+    const juce::ScopedLock sl (port.getLock());
+
+    if (! port.isOutputOpen())
+        return;
+
+    const int channel = getMidiChannel();
+    juce::MidiBuffer buffer;
+    addController (buffer, channel, 99, (number / 128) & 0x7F);
+    addController (buffer, channel, 98, number % 128);
+    addController (buffer, channel, 6, (value / 128) & 0x7F);
+    addController (buffer, channel, 38, value % 128);
+    port.sendBuffer (buffer);
+
+    lastNrpnNumber = -1;
+}
