@@ -12,6 +12,9 @@ public:
     virtual ~MIDI_PORTS_Control() = default;
 
     bool isOutputOpen() const { return outputOpen; }
+    // 0: SysEx chunks of 256 bytes; any other value: 6000 bytes.
+    int getSysexSizeChoice() const { return sysexSizeChoice; }
+    void setSysexSizeChoice (int choice) { sysexSizeChoice = choice; }
     // Guards the device lists, indexes and open flags; every send holds it.
     juce::CriticalSection& getLock() { return lock; }
 
@@ -26,4 +29,5 @@ public:
 private:
     juce::CriticalSection lock;
     bool outputOpen = false;
+    int sysexSizeChoice = 0;
 };

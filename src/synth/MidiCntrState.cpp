@@ -17,13 +17,12 @@ MidiCntrState::MidiCntrState()
 
 MidiCntrState::~MidiCntrState()
 {
-    groups.clear();
-    ports.reset();
+    shutDown();
 }
 
 void MidiCntrState::initialise()
 {
-    settings.setDefaults();
+    loadSaveSettings (0);
 
     // A channel outside 1-16 becomes 1 and is written back.
     int channel = settings.getByte (SettingsBlock::kMidiChannel);
@@ -35,14 +34,27 @@ void MidiCntrState::initialise()
     midiChannel.store (channel);
 
     createGroups();
-    fillGroupsFromFactory();
+    fillGroupsFromBanksFile (readBanksFile());
 
     programGroup = std::make_unique<Bank_Program> ("Program Group");
     programGroup->resetBank (true);
 
     ports = std::make_unique<MIDI_PORTS_Control>();
+    loadSavePorts (0);
+    openStoredPorts();
 
     programChangeOption.store (settings.getByte (SettingsBlock::kProgramChangeOption) == 1);
+}
+
+void MidiCntrState::shutDown()
+{
+    // The input closes first, so that no dump reaches a group while the
+    // groups are saved and deleted.
+    closeInput();
+    loadSaveSettings (1);
+    saveBanksFile();
+    groups.clear();
+    ports.reset();
 }
 
 void MidiCntrState::createGroups()

@@ -105,6 +105,25 @@ public:
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
     void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* data, int numBytes, double timestamp) override;
 
+    // ---- MIDI ports (MidiCntrState_Ports.cpp) -------------------------------
+    // Opens the input and output named in the stored port strings.
+    void openStoredPorts();
+    // Stops and closes the MIDI input, so no dump reaches a group any more.
+    void closeInput();
+    // The four stored port strings: input name, output name, third name,
+    // SysEx-size choice as decimal text. Defaults "NONE", "NONE", "NONE", "0".
+    juce::StringArray& getStoredPortNames() { return storedPortNames; }
+
+    // ---- files (MidiCntrState_Files.cpp) ---------------------------------------
+    // mode 0 load, 1 save.
+    void loadSaveSettings (int mode);
+    void loadSavePorts (int mode);
+    // The whole banks file; empty when it does not exist.
+    juce::MemoryBlock readBanksFile();
+    // Fills the ten groups from the banks file bytes, or from the built-in data.
+    void fillGroupsFromBanksFile (const juce::MemoryBlock& banksFile);
+    void saveBanksFile();
+
     // ---- notes for the host --------------------------------------------------
     // Moves every queued note into `midi`, spread over the block; empties the queue.
     void moveQueuedNotesInto (juce::MidiBuffer& midi, int blockLength);
@@ -116,6 +135,7 @@ private:
     void initialise();
     void createGroups();
     void fillGroupsFromFactory();
+    void shutDown();
     bool locationInRange (int group, int slot) const;
 
     // Members in the order of construction.
@@ -123,6 +143,7 @@ private:
     juce::Array<stateListener*> listeners;
     HostValueQueue hostValues;
     std::unique_ptr<MIDI_PORTS_Control> ports;
+    juce::StringArray storedPortNames { "NONE", "NONE", "NONE", "0" };
     ParameterTable parameterTable;
     MessageCodeQueue messageCodes;
     std::atomic<int> midiChannel { 1 };
