@@ -1,0 +1,26 @@
+#include "resources/PictureCatalog.h"
+
+juce::Image cachedPicture (const char* key, int width, int height, void (*paint) (juce::Graphics&, int, int))
+{
+    const auto hash = juce::String ("korvex.picture.") .append (key, 200).hashCode64();
+
+    auto image = juce::ImageCache::getFromHashCode (hash);
+    if (image.isValid())
+        return image;
+
+    image = juce::Image (juce::Image::ARGB, width, height, true);
+    {
+        juce::Graphics g (image);
+        paint (g, width, height);
+    }
+    juce::ImageCache::addImageToCache (image, hash);
+    return image;
+}
+
+std::vector<PictureEntry> allPictures()
+{
+    auto entries = panelAndKeyboardPictureEntries();
+    const auto widgets = widgetPictureEntries();
+    entries.insert (entries.end(), widgets.begin(), widgets.end());
+    return entries;
+}
