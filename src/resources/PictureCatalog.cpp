@@ -2,7 +2,7 @@
 
 juce::Image cachedPicture (const char* key, int width, int height, void (*paint) (juce::Graphics&, int, int))
 {
-    const auto hash = juce::String ("korvex.picture.") .append (key, 200).hashCode64();
+    const auto hash = (juce::String ("korvex.picture.") + key).hashCode64();
 
     auto image = juce::ImageCache::getFromHashCode (hash);
     if (image.isValid())
