@@ -17,10 +17,11 @@ constexpr float kPitchBendScale = 16383.0f;
 constexpr float kMidiScale = 127.0f;
 } // namespace
 
-KorvexAudioProcessor::KorvexAudioProcessor()
+KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      hub (devices),
       table (hub.getParameterTable())
 {
     hub.addChangeListener (this);

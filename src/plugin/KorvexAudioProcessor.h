@@ -26,7 +26,8 @@ class KorvexAudioProcessor : public juce::AudioProcessor,
 public:
     static constexpr int kGestureMilliseconds = 200;
 
-    KorvexAudioProcessor();
+    // The hub opens its MIDI ports through `devices` (tests pass a simulated synthesizer).
+    explicit KorvexAudioProcessor (MidiDeviceSystem& devices = MidiDeviceSystem::systemDevices());
     ~KorvexAudioProcessor() override;
 
     MidiCntrState& getHub() { return hub; }

@@ -10,7 +10,7 @@ const char* const kGroupNames[kNumGroups] = {
 };
 } // namespace
 
-MidiCntrState::MidiCntrState()
+MidiCntrState::MidiCntrState (MidiDeviceSystem& devices) : deviceSystem (devices)
 {
     initialise();
 }
@@ -39,7 +39,7 @@ void MidiCntrState::initialise()
     programGroup = std::make_unique<Bank_Program> ("Program Group");
     programGroup->resetBank (true);
 
-    ports = std::make_unique<MIDI_PORTS_Control>();
+    ports = std::make_unique<MIDI_PORTS_Control> (deviceSystem);
     loadSavePorts (0);
     openStoredPorts();
 
@@ -228,8 +228,13 @@ void MidiCntrState::selectProgram (int index, bool sendToSynth, bool notifyHost)
     if (notifyHost && programChangeOption.load())
         queueHostValue (SynthValueId::kProgramNumber, index);
 
+    // A new program on either side: the next NRPN goes out complete.
+    forgetNrpnCache();
+
     if (sendToSynth)
     {
+        // Bank select and program change go out together, nothing between them.
+        const juce::ScopedLock sl (ports->getLock());
         const int channel = midiChannel.load();
         ports->sendControlChange (channel, 32, group);
         if (ports->isOutputOpen())

@@ -2,10 +2,12 @@
 
 #include "storage/SettingsBlock.h"
 #include "synth/Bank_Program.h"
+#include "synth/GroupTransferState.h"
 #include "synth/HostValueQueue.h"
 #include "synth/HubListeners.h"
 #include "synth/MessageCodeQueue.h"
 #include "synth/MIDI_PORTS_Control.h"
+#include "synth/MidiDeviceSystem.h"
 #include "synth/ParameterTable.h"
 #include "synth/ProgramRecord.h"
 
@@ -29,8 +31,10 @@ class MidiCntrState : public juce::MidiInputCallback,
 {
 public:
     using ProgramLock = juce::SpinLock;
+    static constexpr int kNumGlobals = 100;   // byte r = global parameter row r
 
-    MidiCntrState();
+    // The MIDI ports are opened through `devices` (tests pass a simulated synthesizer).
+    explicit MidiCntrState (MidiDeviceSystem& devices = MidiDeviceSystem::systemDevices());
     ~MidiCntrState() override;
 
     // ---- listeners and message codes (any thread) -------------------------
@@ -101,13 +105,41 @@ public:
     void sendParameterNrpn (int id, int value);
     // A global parameter as a complete NRPN.
     void sendGlobalNrpn (int number, int value);
+    // The next program-parameter NRPN goes out complete.
+    void forgetNrpnCache();
 
+    // ---- incoming MIDI (MidiCntrState_Input.cpp; the MIDI input thread) -----
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
     void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* data, int numBytes, double timestamp) override;
+    void handleControlChange (int controller, int value, int status);
+    void handleProgramChange (int bank, int program);
+
+    // ---- SysEx conversation (MidiCntrState_Sysex.cpp) --------------------------
+    // 5: program request (bank a, slot b); 6: edit buffer; 14: globals; else nothing.
+    void sendDumpRequest (int type, int a, int b);
+    // Posts globalsRequested ("OFF-LINE") and asks for the global dump.
+    void requestGlobals();
+    // One complete SysEx message, F0 to F7.
+    void handleSysex (const juce::uint8* data, int size);
+    GroupTransferState& getGroupTransfer() { return groupTransfer; }
+    // Marks a receive as running and sends its first program request.
+    void startGroupReceive (int mode, int group);
+    void endGroupTransfer();
 
     // ---- MIDI ports (MidiCntrState_Ports.cpp) -------------------------------
     // Opens the input and output named in the stored port strings.
     void openStoredPorts();
+    // Opens the entry at index of that side; the input delivers to the hub.
+    void openPort (bool isInput, int index);
+    // Position + 1 of the first system device with exactly that name, else 0.
+    int findInputByName (const juce::String& name) const;
+    int findOutputByName (const juce::String& name) const;
+    // k as the setup page counts: 0 "NONE", k the k-th device. Records the
+    // name, closes what was open on that side and opens the choice.
+    void chooseInputPort (int k);
+    void chooseOutputPort (int k);
+    void sendNoteOn (int channel, int note, int velocity);
+    void sendNoteOff (int channel, int note);
     // Stops and closes the MIDI input, so no dump reaches a group any more.
     void closeInput();
     // The four stored port strings: input name, output name, third name,
@@ -137,8 +169,14 @@ private:
     void fillGroupsFromFactory();
     void shutDown();
     bool locationInRange (int group, int slot) const;
+    void handleProgramDump (const juce::uint8* data, int size);
+    void handleGlobalDump (const juce::uint8* data, int size);
+    void storeReceivedProgram (int bank, int prog, const ProgramRecord& record);
+    void gatherSysex (const juce::uint8* data, int size, bool startsMessage);
+    void choosePort (bool isInput, int k);
 
     // Members in the order of construction.
+    MidiDeviceSystem& deviceSystem;
     mutable juce::CriticalSection hubLock;
     juce::Array<stateListener*> listeners;
     HostValueQueue hostValues;
@@ -152,12 +190,25 @@ private:
     SettingsBlock settings;
     std::atomic<int> currentGroup { 0 };
     std::atomic<int> currentSlot { 0 };
-    std::array<std::atomic<juce::uint8>, 100> globals {};
+    std::array<std::atomic<juce::uint8>, kNumGlobals> globals {};
 
-    // NRPN send cache; guarded by the port object's lock.
+    // NRPN send cache; guarded by the port object's lock. It holds only while
+    // the channel is the same and nothing else that moves the synthesizer's
+    // NRPN state went out since (the port object counts those).
     int lastNrpnNumber = -1;
     int lastNrpnValueHigh = 0;
     int lastNrpnValueLow = 0;
+    int lastNrpnChannel = 0;
+    juce::uint32 lastNrpnBreaks = 0;
+
+    GroupTransferState groupTransfer;
+
+    // The MIDI input thread's own: the SysEx being gathered and the parts of
+    // the NRPN being received.
+    std::vector<juce::uint8> sysexGather;
+    int nrpnNumberHigh = 255;
+    int nrpnNumberLow = 255;
+    int nrpnDataHigh = 0;
 
     mutable ProgramLock programLock;
     juce::OwnedArray<Bank_Program> groups;

@@ -8,6 +8,8 @@ void addController (juce::MidiBuffer& buffer, int channel, int controller, int v
 }
 } // namespace
 
+// The cache test, its update and the queueing form one critical section under
+// the port object's lock, shared by both senders.
 void MidiCntrState::sendParameterNrpn (int id, int value)
 {
     auto& port = getPorts();
@@ -20,6 +22,12 @@ void MidiCntrState::sendParameterNrpn (int id, int value)
     const int number = id;
     const int valueHigh = value / 128;
     const int valueLow = value % 128;
+
+    // Leaving parts out is only safe while the synthesizer still holds our
+    // last NRPN: same channel, and nothing else touched its NRPN state since.
+    if (channel != lastNrpnChannel || port.getNrpnBreaks() != lastNrpnBreaks)
+        lastNrpnNumber = -1;
+
     juce::MidiBuffer buffer;
 
     if (number != lastNrpnNumber)
@@ -48,6 +56,10 @@ void MidiCntrState::sendParameterNrpn (int id, int value)
 
     lastNrpnValueLow = valueLow;
     port.sendBuffer (buffer);
+
+    // Our own controllers count as breaks too; the run starts after them.
+    lastNrpnChannel = channel;
+    lastNrpnBreaks = port.getNrpnBreaks();
 }
 
 void MidiCntrState::sendGlobalNrpn (int number, int value)
@@ -66,5 +78,11 @@ void MidiCntrState::sendGlobalNrpn (int number, int value)
     addController (buffer, channel, 38, value % 128);
     port.sendBuffer (buffer);
 
+    lastNrpnNumber = -1;
+}
+
+void MidiCntrState::forgetNrpnCache()
+{
+    const juce::ScopedLock sl (getPorts().getLock());
     lastNrpnNumber = -1;
 }

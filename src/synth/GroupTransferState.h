@@ -1,0 +1,25 @@
+#pragma once
+
+#include <atomic>
+
+// The state of a group transfer with the synthesizer. Started and ended on
+// the message thread, read on the MIDI input thread: each field is read and
+// written whole.
+struct GroupTransferState
+{
+    // GroupTransferMode: 0, 7, 8, 9 receive one group, the user, the factory
+    // or all groups; 100, 107, 108 transmit; -1 none.
+    static constexpr int kNone = -1;
+    static constexpr int kReceiveOne = 0;
+    static constexpr int kReceiveUser = 7;
+    static constexpr int kReceiveFactory = 8;
+    static constexpr int kReceiveAll = 9;
+
+    std::atomic<bool> active { false };
+    std::atomic<bool> receiving { false };
+    std::atomic<int> mode { kNone };
+    std::atomic<int> transmitState { 0 };
+    std::atomic<int> ticks { 0 };
+    std::atomic<int> group { 0 };
+    std::atomic<bool> transmitting { false };
+};

@@ -1,0 +1,215 @@
+#include "synth/MidiCntrState.h"
+
+#include "synth/GlobalParameterTable.h"
+#include "synth/SevenBitPacking.h"
+#include "synth/SysexMessages.h"
+
+namespace
+{
+constexpr int kUniversalNonRealtime = 0x7E;
+constexpr int kIdentityReply = 0x06;
+constexpr int kLastSlot = kSlotsPerGroup - 1;
+
+enum RequestType
+{
+    kRequestProgram = 5,
+    kRequestEditBuffer = 6,
+    kRequestGlobals = 14,
+};
+
+// Between F0 and the final byte a SysEx carries data bytes only; one with a
+// status byte inside was broken on its way.
+bool carriesOnlyData (const juce::uint8* data, int size)
+{
+    for (int i = 1; i < size - 1; ++i)
+        if (data[i] >= 0x80)
+            return false;
+    return true;
+}
+
+// The group after which a receive of that mode ends.
+int lastGroupOfReceive (int mode)
+{
+    switch (mode)
+    {
+        case GroupTransferState::kReceiveUser:     return 4;
+        case GroupTransferState::kReceiveFactory:
+        case GroupTransferState::kReceiveAll:      return kNumGroups - 1;
+        default:                                   return -1;
+    }
+}
+
+// The group a receive of that mode starts with; -1 for anything else.
+int firstGroupOfReceive (int mode, int group)
+{
+    switch (mode)
+    {
+        case GroupTransferState::kReceiveOne:      return juce::isPositiveAndBelow (group, kNumGroups) ? group : -1;
+        case GroupTransferState::kReceiveUser:
+        case GroupTransferState::kReceiveAll:      return 0;
+        case GroupTransferState::kReceiveFactory:  return 5;
+        default:                                   return -1;
+    }
+}
+} // namespace
+
+// ---- requests -----------------------------------------------------------------------------
+
+void MidiCntrState::sendDumpRequest (int type, int a, int b)
+{
+    if (! ports->isOutputOpen())
+        return;
+
+    std::vector<juce::uint8> message;
+    switch (type)
+    {
+        case kRequestProgram:    message = Sysex::programRequest (a, b); break;
+        case kRequestEditBuffer: message = Sysex::editBufferRequest(); break;
+        case kRequestGlobals:    message = Sysex::globalsRequest(); break;
+        default:                 return;
+    }
+    ports->sendSysex (message.data(), message.size());
+}
+
+void MidiCntrState::requestGlobals()
+{
+    postMessageCode (MessageCode::globalsRequested);
+    sendDumpRequest (kRequestGlobals, 0, 0);
+}
+
+void MidiCntrState::startGroupReceive (int mode, int group)
+{
+    const int first = firstGroupOfReceive (mode, group);
+    if (first < 0)
+        return;
+
+    groupTransfer.mode.store (mode);
+    groupTransfer.group.store (first);
+    groupTransfer.ticks.store (0);
+    groupTransfer.receiving.store (true);
+    groupTransfer.active.store (true);
+    sendDumpRequest (kRequestProgram, first, 0);
+}
+
+void MidiCntrState::endGroupTransfer()
+{
+    groupTransfer.active.store (false);
+    groupTransfer.receiving.store (false);
+    groupTransfer.mode.store (GroupTransferState::kNone);
+}
+
+// ---- received SysEx --------------------------------------------------------------------------
+
+void MidiCntrState::handleSysex (const juce::uint8* data, int size)
+{
+    if (data == nullptr || size < 4 || data[0] != Sysex::kStart)
+        return;
+
+    // The identity reply is accepted and needs nothing.
+    if (data[1] == kUniversalNonRealtime && data[3] == kIdentityReply)
+        return;
+
+    // Only this maker's and this model's messages; anything else might happen
+    // to carry our command bytes.
+    if (data[1] != Sysex::kManufacturer || data[2] != Sysex::kModel || ! carriesOnlyData (data, size))
+        return;
+
+    switch (data[3])
+    {
+        case Sysex::kProgramDump:
+        case Sysex::kEditBufferDump: handleProgramDump (data, size); break;
+        case Sysex::kGlobalDump:     handleGlobalDump (data, size); break;
+        default:                     break;
+    }
+}
+
+void MidiCntrState::handleProgramDump (const juce::uint8* data, int size)
+{
+    if (data[3] == Sysex::kEditBufferDump)
+    {
+        if (size < Sysex::kEditBufferDumpSize)
+            return;
+        setEditBuffer (unpackSevenBit (data + Sysex::kEditBufferDumpDataOffset));
+        postMessageCode (MessageCode::editBufferLoaded);
+        return;
+    }
+
+    if (size < Sysex::kProgramDumpSize)
+        return;
+
+    // A location outside ten groups of forty has no slot: the dump is ignored.
+    const int bank = data[4];
+    const int prog = data[5];
+    if (! locationInRange (bank, prog))
+        return;
+
+    storeReceivedProgram (bank, prog, unpackSevenBit (data + Sysex::kProgramDumpDataOffset));
+}
+
+void MidiCntrState::storeReceivedProgram (int bank, int prog, const ProgramRecord& record)
+{
+    if (! groupTransfer.receiving.load())
+    {
+        // A single dump: its location becomes current and it is loaded.
+        {
+            const ProgramLock::ScopedLockType sl (programLock);
+            currentGroup.store (bank);
+            currentSlot.store (prog);
+            groups[bank]->writeSlot (prog, record);
+            programGroup->setCurrent (record);
+        }
+        postMessageCode (MessageCode::programStored);
+        postMessageCode (MessageCode::editBufferLoaded);
+        return;
+    }
+
+    // Part of a group receive: stored in place; the edit buffer and the
+    // current location stay as they are.
+    setGroupSlot (bank, prog, record);
+    if (! groupTransfer.active.load())
+        return;
+
+    postMessageCode (MessageCode::bulkProgramReceived (bank, prog));
+
+    if (prog < kLastSlot)
+    {
+        sendDumpRequest (kRequestProgram, bank, prog + 1);
+        return;
+    }
+
+    if (bank < lastGroupOfReceive (groupTransfer.mode.load()))
+    {
+        groupTransfer.group.store (bank + 1);
+        groupTransfer.ticks.store (0);
+        sendDumpRequest (kRequestProgram, bank + 1, 0);
+        return;
+    }
+
+    postMessageCode (MessageCode::programStored);
+    postMessageCode (MessageCode::bulkReceiveDone);
+}
+
+void MidiCntrState::handleGlobalDump (const juce::uint8* data, int size)
+{
+    // F0 01 32 0F, one byte per global row, F7. An unfinished dump, or one
+    // too short to hold every row, is ignored.
+    const int count = size - 5;
+    if (data[size - 1] != Sysex::kEnd || count < GlobalParameters::kNumRows)
+        return;
+
+    for (int row = 0; row < juce::jmin (count, kNumGlobals); ++row)
+        setGlobal (row, data[4 + row]);
+
+    const int c = getGlobal (GlobalParameters::kMidiChannelRow);
+    if (c <= 16)
+    {
+        const int channel = c == 0 ? 1 : c;
+        if (channel != getMidiChannel())
+        {
+            setMidiChannel (channel);
+            postMessageCode (MessageCode::midiChannelChanged);
+        }
+    }
+
+    postMessageCode (MessageCode::synthOnline);
+}

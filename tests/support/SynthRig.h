@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/SimulatedSynth.h"
+#include "synth/MidiCntrState.h"
+
+#include <algorithm>
+
+// A hub wired to a simulated synthesizer through the MIDI seam, with both
+// ports chosen as the setup page would choose them.
+struct SynthRig
+{
+    explicit SynthRig (int numGlobalBytes = SimulatedSynth::kDefaultGlobalBytes) : synth (numGlobalBytes)
+    {
+        hub.chooseInputPort (1);
+        hub.chooseOutputPort (1);
+    }
+
+    // Waits until every send has gone out, including the chain of requests
+    // and dumps of an answering synthesizer.
+    bool settle() { return hub.getPorts().waitUntilSent (10000); }
+
+    std::vector<MessageCode::Word> codes() { return hub.getMessageCodeQueue().drain(); }
+
+    SimulatedSynth synth;
+    MidiCntrState hub { synth };
+};
+
+using Bytes = SimulatedSynth::Bytes;
+
+inline std::vector<MessageCode::Word> withoutMidiEvents (std::vector<MessageCode::Word> codes)
+{
+    codes.erase (std::remove_if (codes.begin(), codes.end(), MessageCode::isMidiEvent), codes.end());
+    return codes;
+}
