@@ -1,0 +1,135 @@
+#include "support/SynthRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::vector<MessageCode::Word> midiEvents (const std::vector<MessageCode::Word>& codes)
+{
+    std::vector<MessageCode::Word> events;
+    for (const auto code : codes)
+        if (MessageCode::isMidiEvent (code))
+            events.push_back (code);
+    return events;
+}
+} // namespace
+
+TEST (IncomingMidi, ReceivedEventWords)
+{
+    struct Case { Bytes message; std::vector<MessageCode::Word> words; };
+    const Case cases[] = {
+        { { 0x9F, 60, 100 }, { 0x09F01E64 } },   // note on, channel 16
+        { { 0x9F, 60, 0 },   { 0x08F0003C } },   // velocity 0: note off
+        { { 0x80, 60, 64 },  { 0x0800003C } },
+        { { 0xE0, 0, 64 },   { 0x0E002000 } },   // pitch bend centre
+        { { 0xE5, 127, 127 }, { 0x0E503FFF } },
+        { { 0xB3, 1, 5 },    { 0x0B300085 } },   // modulation wheel
+        { { 0xB0, 7, 5 },    {} },
+        { { 0xA0, 60, 16 },  {} },               // pressure is not reported
+        { { 0xD0, 16 },      {} },
+        { { 0x90, 60 },      {} },               // too short
+        { { 0x90, 0x90, 64 }, {} },              // a status byte as data
+        { { 0xF8 },          {} },
+    };
+
+    for (const auto& c : cases)
+    {
+        SynthRig rig;
+        rig.synth.sendBytes (c.message);
+        EXPECT_EQ (midiEvents (rig.codes()), c.words) << juce::String::toHexString (c.message.data(), (int) c.message.size());
+    }
+}
+
+TEST (IncomingMidi, NrpnAndVolumeBecomeHostValues)
+{
+    using Pairs = std::vector<HostValueQueue::Pair>;
+    struct Case { const char* what; std::vector<Bytes> messages; Pairs values; };
+    const Case cases[] = {
+        { "complete NRPN",          { { 0xB0, 99, 0 }, { 0xB0, 98, 17 }, { 0xB0, 6, 0 }, { 0xB0, 38, 64 } }, { { 17, 64 } } },
+        { "lone LSB after start",   { { 0xB0, 38, 0 } }, {} },
+        { "number 120",             { { 0xB0, 99, 0 }, { 0xB0, 98, 120 }, { 0xB0, 6, 0 }, { 0xB0, 38, 5 } }, {} },
+        { "global number",          { { 0xB0, 99, 8 }, { 0xB0, 98, 3 }, { 0xB0, 6, 0 }, { 0xB0, 38, 5 } }, {} },
+        { "LSB repeats the number", { { 0xB0, 99, 0 }, { 0xB0, 98, 17 }, { 0xB0, 6, 0 }, { 0xB0, 38, 64 }, { 0xB0, 38, 65 } },
+                                    { { 17, 64 }, { 17, 65 } } },
+        { "high value part",        { { 0xB5, 99, 0 }, { 0xB5, 98, 99 }, { 0xB5, 6, 1 }, { 0xB5, 38, 2 } }, { { 99, 130 } } },
+        { "volume",                 { { 0xB0, 7, 100 } }, { { 89, 100 } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SynthRig rig;
+        for (const auto& m : c.messages)
+            rig.synth.sendBytes (m);
+        EXPECT_EQ (rig.hub.getHostValueQueue().drain(), c.values) << c.what;
+        EXPECT_EQ (rig.hub.getEditBuffer(), basicProgram()) << c.what;   // only through the host
+    }
+}
+
+TEST (IncomingMidi, BankSelectThenProgramChangeSelectsThatLocation)
+{
+    struct Case { bool option; int bank; int program; int location; bool hostValue; };
+    const Case cases[] = {
+        { true, 3, 7, 127, true },
+        { false, 3, 7, 127, false },
+        { false, 0, 45, 45, false },   // program numbers reach into the next group
+        { true, 9, 39, 399, true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SynthRig rig;
+        rig.hub.setProgramChangeOption (c.option);
+        rig.synth.sendControlChange (32, c.bank);
+        rig.synth.sendProgramChange (c.program);
+        ASSERT_TRUE (rig.settle());
+
+        EXPECT_EQ (rig.hub.getCurrentLocation(), c.location);
+        EXPECT_EQ (rig.hub.getEditBuffer(), rig.hub.getGroupSlot (c.location / 40, c.location % 40));
+        EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded }));
+        const std::vector<HostValueQueue::Pair> program { { 100, c.location } };
+        EXPECT_EQ (rig.hub.getHostValueQueue().drain(), c.hostValue ? program : std::vector<HostValueQueue::Pair>());
+        EXPECT_TRUE (rig.synth.received().empty());   // nothing goes back
+    }
+}
+
+TEST (IncomingMidi, AProgramChangeToTheCurrentLocationDoesNothing)
+{
+    SynthRig rig;
+    rig.hub.selectProgram (2 * 40 + 5, false, false);
+    rig.codes();
+    rig.hub.setEditBufferByte (17, 3);
+
+    rig.synth.sendProgramChange (5);
+
+    EXPECT_TRUE (rig.codes().empty());
+    EXPECT_EQ (rig.hub.getEditBufferByte (17), 3);
+}
+
+TEST (IncomingMidi, ADumpInTwoPartsIsHandledWhenTheSecondArrives)
+{
+    SynthRig rig;
+    rig.synth.fillWithRandomPrograms (21);
+    const auto dump = rig.synth.programDump (1, 2);
+
+    rig.synth.sendBytes (Bytes (dump.begin(), dump.begin() + 100));
+    EXPECT_TRUE (rig.codes().empty());
+    rig.synth.sendBytes (Bytes (dump.begin() + 100, dump.end()));
+
+    EXPECT_EQ (rig.hub.getGroupSlot (1, 2), rig.synth.getProgram (42));
+    EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { MessageCode::programStored, MessageCode::editBufferLoaded }));
+}
+
+TEST (IncomingMidi, AnUnfinishedDumpIsDroppedByThePartialReport)
+{
+    SynthRig rig;
+    rig.synth.fillWithRandomPrograms (21);
+    const auto dump = rig.synth.programDump (1, 2);
+    const auto slotBefore = rig.hub.getGroupSlot (1, 2);
+
+    rig.synth.sendBytes (Bytes (dump.begin(), dump.begin() + 100));
+    rig.hub.handlePartialSysexMessage (nullptr, nullptr, 0, 0.0);
+    rig.synth.sendBytes (Bytes (dump.begin() + 100, dump.end()));
+
+    EXPECT_EQ (rig.hub.getGroupSlot (1, 2), slotBefore);
+    EXPECT_TRUE (rig.codes().empty());
+}

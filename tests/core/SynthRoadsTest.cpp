@@ -1,0 +1,146 @@
+#include "plugin/KorvexAudioProcessor.h"
+#include "support/MessagePump.h"
+#include "support/SimulatedSynth.h"
+
+#include <gtest/gtest.h>
+
+// The roads between host, plug-in and synthesizer, end to end through the
+// processor and the simulated synthesizer.
+namespace
+{
+using Bytes = SimulatedSynth::Bytes;
+constexpr int kFilterCutoffHost = 19;
+constexpr int kFilterCutoffId = 17;
+
+struct HostRecorder : public juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+    {
+        events.push_back ("set " + juce::String (index) + " " + juce::String (value, 4));
+    }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
+    {
+        events.push_back ("begin " + juce::String (index));
+    }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override
+    {
+        events.push_back ("end " + juce::String (index));
+    }
+
+    std::vector<juce::String> events;
+};
+
+struct ProcessorRig
+{
+    ProcessorRig()
+    {
+        auto& hub = processor.getHub();
+        hub.chooseInputPort (1);
+        hub.chooseOutputPort (1);
+        processor.addListener (&host);
+    }
+
+    ~ProcessorRig() { processor.removeListener (&host); }
+
+    bool settle() { return processor.getHub().getPorts().waitUntilSent (5000); }
+
+    SimulatedSynth synth;
+    KorvexAudioProcessor processor { synth };
+    HostRecorder host;
+};
+} // namespace
+
+TEST (SynthRoads, HostAutomationOfFilterCutoffReachesTheSynthesizerAsNrpn17)
+{
+    ProcessorRig rig;
+    rig.processor.setParameter (kFilterCutoffHost, 64.0f / 120.0f);
+    ASSERT_TRUE (rig.settle());
+
+    EXPECT_EQ (rig.synth.received(), (std::vector<Bytes> { { 0xB0, 99, 0 }, { 0xB0, 98, 17 }, { 0xB0, 6, 0 }, { 0xB0, 38, 64 } }));
+    EXPECT_EQ (rig.synth.getEditBuffer()[kFilterCutoffId], 64);
+    EXPECT_EQ (rig.processor.getHub().getEditBufferByte (kFilterCutoffId), 64);
+}
+
+TEST (SynthRoads, AnNrpnFromTheSynthesizerReachesTheHostInsideAGestureAndGoesBack)
+{
+    for (const bool throughChangeMessage : { false, true })
+    {
+        ProcessorRig rig;
+        rig.synth.sendNrpn (kFilterCutoffId, 90);
+
+        if (throughChangeMessage)
+            pumpMessagesFor (30);
+        else
+            rig.processor.flushSynthValues();
+
+        const std::vector<juce::String> opened { "begin 19", "set 19 " + juce::String (90.0f / 120.0f, 4) };
+        EXPECT_EQ (rig.host.events, opened);
+        EXPECT_TRUE (rig.processor.isGestureOpen (kFilterCutoffHost));
+        EXPECT_EQ (rig.processor.getHub().getEditBufferByte (kFilterCutoffId), 90);
+
+        // ... and is sent back to the synthesizer.
+        ASSERT_TRUE (rig.settle());
+        EXPECT_EQ (rig.synth.received(), (std::vector<Bytes> { { 0xB0, 99, 0 }, { 0xB0, 98, 17 }, { 0xB0, 6, 0 }, { 0xB0, 38, 90 } }));
+
+        // The gesture ends 200 ms after the last change.
+        pumpMessagesFor (KorvexAudioProcessor::kGestureMilliseconds + 100);
+        EXPECT_FALSE (rig.processor.isGestureOpen (kFilterCutoffHost));
+        EXPECT_EQ (rig.host.events.back(), "end 19");
+    }
+}
+
+TEST (SynthRoads, NrpnValuesAboveAParametersMaximumAreClamped)
+{
+    ProcessorRig rig;
+    rig.synth.sendNrpn (kFilterCutoffId, 16383);
+    rig.synth.sendNrpn (3, 5);   // a switch
+    rig.processor.flushSynthValues();
+
+    EXPECT_EQ (rig.processor.getHub().getEditBufferByte (kFilterCutoffId), 120);
+    EXPECT_EQ (rig.processor.getHub().getEditBufferByte (3), 1);
+}
+
+TEST (SynthRoads, BankSelectThenProgramChangeMovesTheHostsProgramParameter)
+{
+    ProcessorRig rig;
+    auto& hub = rig.processor.getHub();
+    hub.setProgramChangeOption (true);
+
+    rig.synth.sendControlChange (32, 3);
+    rig.synth.sendProgramChange (7);
+    rig.processor.flushSynthValues();
+
+    EXPECT_EQ (hub.getCurrentLocation(), 127);
+    EXPECT_EQ (hub.getEditBuffer(), hub.getGroupSlot (3, 7));
+    EXPECT_FLOAT_EQ (rig.processor.getParameter (0), 127.0f / 399.0f);
+    EXPECT_EQ (rig.host.events, (std::vector<juce::String> { "begin 0", "set 0 " + juce::String (127.0f / 399.0f, 4), "end 0" }));
+    ASSERT_TRUE (rig.settle());
+    EXPECT_TRUE (rig.synth.received().empty());
+}
+
+TEST (SynthRoads, HostProgramAutomationSwitchesTheSynthesizer)
+{
+    ProcessorRig rig;
+    rig.synth.fillWithRandomPrograms (4);
+    rig.processor.getHub().setProgramChangeOption (true);
+
+    rig.processor.setParameter (0, 127.0f / 399.0f);
+    ASSERT_TRUE (rig.settle());
+
+    EXPECT_EQ (rig.synth.received(), (std::vector<Bytes> { { 0xB0, 32, 3 }, { 0xC0, 7 } }));
+    EXPECT_EQ (rig.synth.getEditBuffer(), rig.synth.getProgram (127));
+}
+
+TEST (SynthRoads, MidiHostParametersGoOutAtOnce)
+{
+    ProcessorRig rig;
+    rig.processor.setParameter (59 + 7, 1.0f);      // CC# 7
+    rig.processor.setParameter (187 + 60, 0.5f);    // AT# 60
+    rig.processor.setParameter (315, 0.5f);         // pitch bend
+    rig.processor.setParameter (316, 1.0f);         // channel pressure
+    rig.processor.setParameter (315, 0.5f);         // unchanged: nothing
+    ASSERT_TRUE (rig.settle());
+
+    EXPECT_EQ (rig.synth.received(), (std::vector<Bytes> { { 0xB0, 7, 127 }, { 0xA0, 60, 64 }, { 0xE0, 0, 64 }, { 0xD0, 127 } }));
+}
