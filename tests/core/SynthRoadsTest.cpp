@@ -1,6 +1,5 @@
-#include "plugin/KorvexAudioProcessor.h"
 #include "support/MessagePump.h"
-#include "support/SimulatedSynth.h"
+#include "support/SynthRig.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,6 @@
 // processor and the simulated synthesizer.
 namespace
 {
-using Bytes = SimulatedSynth::Bytes;
 constexpr int kFilterCutoffHost = 19;
 constexpr int kFilterCutoffId = 17;
 
@@ -31,29 +29,18 @@ struct HostRecorder : public juce::AudioProcessorListener
     std::vector<juce::String> events;
 };
 
-struct ProcessorRig
+struct RecordedRig : public ProcessorRig
 {
-    ProcessorRig()
-    {
-        auto& hub = processor.getHub();
-        hub.chooseInputPort (1);
-        hub.chooseOutputPort (1);
-        processor.addListener (&host);
-    }
+    RecordedRig() { processor.addListener (&host); }
+    ~RecordedRig() { processor.removeListener (&host); }
 
-    ~ProcessorRig() { processor.removeListener (&host); }
-
-    bool settle() { return processor.getHub().getPorts().waitUntilSent (5000); }
-
-    SimulatedSynth synth;
-    KorvexAudioProcessor processor { synth };
     HostRecorder host;
 };
 } // namespace
 
 TEST (SynthRoads, HostAutomationOfFilterCutoffReachesTheSynthesizerAsNrpn17)
 {
-    ProcessorRig rig;
+    RecordedRig rig;
     rig.processor.setParameter (kFilterCutoffHost, 64.0f / 120.0f);
     ASSERT_TRUE (rig.settle());
 
@@ -66,7 +53,7 @@ TEST (SynthRoads, AnNrpnFromTheSynthesizerReachesTheHostInsideAGestureAndGoesBac
 {
     for (const bool throughChangeMessage : { false, true })
     {
-        ProcessorRig rig;
+        RecordedRig rig;
         rig.synth.sendNrpn (kFilterCutoffId, 90);
 
         if (throughChangeMessage)
@@ -92,7 +79,7 @@ TEST (SynthRoads, AnNrpnFromTheSynthesizerReachesTheHostInsideAGestureAndGoesBac
 
 TEST (SynthRoads, NrpnValuesAboveAParametersMaximumAreClamped)
 {
-    ProcessorRig rig;
+    RecordedRig rig;
     rig.synth.sendNrpn (kFilterCutoffId, 16383);
     rig.synth.sendNrpn (3, 5);   // a switch
     rig.processor.flushSynthValues();
@@ -103,7 +90,7 @@ TEST (SynthRoads, NrpnValuesAboveAParametersMaximumAreClamped)
 
 TEST (SynthRoads, BankSelectThenProgramChangeMovesTheHostsProgramParameter)
 {
-    ProcessorRig rig;
+    RecordedRig rig;
     auto& hub = rig.processor.getHub();
     hub.setProgramChangeOption (true);
 
@@ -121,7 +108,7 @@ TEST (SynthRoads, BankSelectThenProgramChangeMovesTheHostsProgramParameter)
 
 TEST (SynthRoads, HostProgramAutomationSwitchesTheSynthesizer)
 {
-    ProcessorRig rig;
+    RecordedRig rig;
     rig.synth.fillWithRandomPrograms (4);
     rig.processor.getHub().setProgramChangeOption (true);
 
@@ -134,7 +121,7 @@ TEST (SynthRoads, HostProgramAutomationSwitchesTheSynthesizer)
 
 TEST (SynthRoads, MidiHostParametersGoOutAtOnce)
 {
-    ProcessorRig rig;
+    RecordedRig rig;
     rig.processor.setParameter (59 + 7, 1.0f);      // CC# 7
     rig.processor.setParameter (187 + 60, 0.5f);    // AT# 60
     rig.processor.setParameter (315, 0.5f);         // pitch bend

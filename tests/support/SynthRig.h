@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugin/KorvexAudioProcessor.h"
 #include "support/SimulatedSynth.h"
 #include "synth/MidiCntrState.h"
 
@@ -23,6 +24,22 @@ struct SynthRig
 
     SimulatedSynth synth;
     MidiCntrState hub { synth };
+};
+
+// The same with the whole processor, so values reach the host and come back.
+struct ProcessorRig
+{
+    ProcessorRig()
+    {
+        hub.chooseInputPort (1);
+        hub.chooseOutputPort (1);
+    }
+
+    bool settle() { return hub.getPorts().waitUntilSent (10000); }
+
+    SimulatedSynth synth;
+    KorvexAudioProcessor processor { synth };
+    MidiCntrState& hub = processor.getHub();
 };
 
 using Bytes = SimulatedSynth::Bytes;
