@@ -37,7 +37,7 @@ void readPortsFile (MidiCntrState& hub, const juce::File& path)
 }
 
 // A banks file that was not whole is kept beside the new one, under a name
-// no earlier one holds ("Ph5_data.dat.bad", then "Ph5_data.dat (2).bad"...).
+// no earlier one holds ("Ph5_data.dat.bad", then "Ph5_data.dat(2).bad"...).
 bool keepAsBad (const juce::File& path)
 {
     const auto bad = path.getSiblingFile (path.getFileName() + ".bad");
