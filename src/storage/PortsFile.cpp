@@ -2,13 +2,48 @@
 
 namespace
 {
+// Well-formed UTF-8 only: no overlong forms, surrogates, code points beyond
+// U+10FFFF or zero bytes (the framework's own check lets some of these pass
+// and then decodes them differently).
+bool isStrictUtf8 (const juce::uint8* bytes, size_t numBytes)
+{
+    for (size_t i = 0; i < numBytes;)
+    {
+        const juce::uint8 lead = bytes[i];
+        if (lead == 0)
+            return false;
+        if (lead < 0x80)
+        {
+            ++i;
+            continue;
+        }
+
+        const size_t extra = lead >= 0xC2 && lead <= 0xDF ? 1 : lead >= 0xE0 && lead <= 0xEF ? 2 : lead >= 0xF0 && lead <= 0xF4 ? 3 : 0;
+        if (extra == 0 || numBytes - i <= extra)
+            return false;
+
+        juce::uint32 code = lead & (0x3F >> extra);
+        for (size_t k = 1; k <= extra; ++k)
+        {
+            if ((bytes[i + k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (bytes[i + k] & 0x3F);
+        }
+
+        const juce::uint32 smallest[] = { 0, 0x80, 0x800, 0x10000 };
+        if (code < smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
 // UTF-8 as written now; a file from a writer that stored one byte per
-// character (not valid UTF-8 beyond ASCII) still reads back as it meant.
+// character (not UTF-8 beyond ASCII) still reads back as it meant.
 juce::String decodeName (const juce::uint8* bytes, size_t numBytes)
 {
-    const auto* text = reinterpret_cast<const char*> (bytes);
-    if (juce::CharPointer_UTF8::isValidString (text, (int) numBytes))
-        return juce::String::fromUTF8 (text, (int) numBytes);
+    if (isStrictUtf8 (bytes, numBytes))
+        return juce::String::fromUTF8 (reinterpret_cast<const char*> (bytes), (int) numBytes);
 
     juce::String name;
     for (size_t i = 0; i < numBytes; ++i)
