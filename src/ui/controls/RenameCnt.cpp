@@ -39,6 +39,7 @@ RenameCnt::RenameCnt (int x, int y, const juce::String& text)
     field.setScrollbarsShown (false);
     field.setCaretVisible (true);
     field.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
+    field.setIndents (4, 1);   // room for the descenders in the 24-pixel field
     field.setColour (juce::TextEditor::backgroundColourId, juce::Colour (0xff000000));
     field.setColour (juce::TextEditor::textColourId, juce::Colour (0xffffffff));
     field.setColour (juce::TextEditor::outlineColourId, juce::Colour (0xff9f9f9f));
