@@ -19,11 +19,7 @@ void AxBut::mouseDown (const juce::MouseEvent&)
 
 void AxBut::mouseUp (const juce::MouseEvent& e)
 {
-    if (! pressed)
-        return;
-    pressed = false;
-    repaint();
-    if (! isInside (e))
+    if (! finishPress (e))
         return;
     sendChangeMessage();
     listeners.call ([id = buttonId] (AxButListener& l) { l.axButtonEvent (kReleased, id); });

@@ -31,8 +31,12 @@ void PictureButton::mouseExit (const juce::MouseEvent&)
     repaint();
 }
 
-bool PictureButton::isInside (const juce::MouseEvent& e) const
+bool PictureButton::finishPress (const juce::MouseEvent& e)
 {
+    if (! pressed)
+        return false;
+    pressed = false;
+    repaint();
     return e.x >= 0 && e.x <= getWidth() && e.y >= 0 && e.y <= getHeight();
 }
 

@@ -28,8 +28,9 @@ protected:
     // sets the bounds only when apply is true.
     void storeGeometry (int x, int y, int width, int height, bool apply);
 
-    // 0 <= x <= width and 0 <= y <= height.
-    bool isInside (const juce::MouseEvent& e) const;
+    // Ends a press: true when it was a click, that is a release at
+    // 0 <= x <= width and 0 <= y <= height after a press on the button.
+    bool finishPress (const juce::MouseEvent& e);
 
     void paintPictureFace (juce::Graphics& g);
 

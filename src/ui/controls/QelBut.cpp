@@ -18,11 +18,7 @@ void QelBut::mouseDown (const juce::MouseEvent&)
 
 void QelBut::mouseUp (const juce::MouseEvent& e)
 {
-    if (! pressed)
-        return;
-    pressed = false;
-    repaint();
-    if (isInside (e))
+    if (finishPress (e))
         listeners.call ([self = this, id = buttonId] (qelbutListener& l) { l.qelButtonClicked (self, id); });
 }
 
