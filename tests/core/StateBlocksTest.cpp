@@ -118,13 +118,21 @@ TEST (CurrentProgramBlock, AnyHeaderIsAcceptedAndTheEditorRefreshes)
     p.setCurrentProgram (3);
     p.getHub().getMessageCodeQueue().drain();
 
+    auto changed = namedRecord ("From Library");
+    changed[17] = 3;   // "FILTER CUTOFF"
     juce::MemoryBlock block;
     block.append ("Some other header of 28 byte", 28);
-    const auto record = namedRecord ("From Library");
-    block.append (record.data(), record.size());
+    block.append (changed.data(), changed.size());
 
+    HostEventRecorder recorder (p);
     p.setCurrentProgramStateInformation (block.getData(), (int) block.getSize());
-    EXPECT_EQ (p.getHub().getEditBuffer(), record);
+    EXPECT_EQ (p.getHub().getEditBuffer(), changed);
+    // The host reads the new program's values at once.
+    EXPECT_FLOAT_EQ (p.getParameters()[19]->getValue(), 3.0f / 120.0f);
+    bool toldCutoff = false;
+    for (const auto& e : recorder.events)
+        toldCutoff |= e.kind == 'v' && e.index == 19 && e.value == 3.0f / 120.0f;
+    EXPECT_TRUE (toldCutoff);
     EXPECT_EQ (p.getProgramName (3), "From Library");
     EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded }));
 
