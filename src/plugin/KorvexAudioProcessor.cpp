@@ -319,7 +319,9 @@ void KorvexAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster*)
 
 void KorvexAudioProcessor::reportEditBufferToHost()
 {
-    for (int h = 0; h < SynthValueId::kNumMappedHostParameters; ++h)
+    // PROGRAM (host index 0) is left out: the host follows the location only
+    // through its own road, with the program-change option on.
+    for (int h = 1; h < SynthValueId::kNumMappedHostParameters; ++h)
     {
         auto& parameter = hostParameter (h);
         const float x = getParameter (h);

@@ -85,7 +85,8 @@ public:
     using juce::AudioProcessor::processBlock;
 
     // Tells the host every program parameter whose value differs from what it
-    // last saw: after the edit buffer was replaced wholesale.
+    // last saw: after the edit buffer was replaced wholesale (a program
+    // selected, a dump received, a state block read).
     void reportEditBufferToHost();
 
 private:
