@@ -33,7 +33,9 @@ juce::String HostParameter::getName (int maximumStringLength) const
 
 juce::String HostParameter::getText (float normalisedValue, int maximumStringLength) const
 {
-    return processor.textForValue (index, normalisedValue).substring (0, juce::jmax (0, maximumStringLength));
+    const auto text = normalisedValue == getValue() ? processor.getParameterText (index)
+                                                    : processor.textForValue (index, normalisedValue);
+    return text.substring (0, juce::jmax (0, maximumStringLength));
 }
 
 float HostParameter::getValueForText (const juce::String& text) const

@@ -160,6 +160,10 @@ juce::String KorvexAudioProcessor::textForValue (int h, float x) const
 
 const juce::String KorvexAudioProcessor::getParameterText (int h)
 {
+    // The byte itself: a stored value above the maximum still shows as it is.
+    const int id = table.getIdOfHostIndex (h);
+    if (SynthValueId::isProgramParameter (id))
+        return ParameterTable::valueToText (table.getDisplayType (id), hub.getEditBufferByte (id));
     return textForValue (h, getParameter (h));
 }
 
