@@ -40,16 +40,6 @@ juce::String HostParameter::getText (float normalisedValue, int maximumStringLen
 
 float HostParameter::getValueForText (const juce::String& text) const
 {
-    // Only decimal texts can be read back; anything else keeps the value.
-    const auto trimmed = text.trim();
-    if (! trimmed.containsOnly ("-0123456789"))
-        return getValue();
-
-    for (int v = 0; v <= 16383; ++v)
-    {
-        const float x = processor.snapToParameter (index, (float) v / 16383.0f);
-        if (processor.textForValue (index, x) == trimmed)
-            return x;
-    }
-    return getValue();
+    const float x = processor.valueForText (index, text.trim());
+    return x >= 0.0f ? x : getValue();
 }

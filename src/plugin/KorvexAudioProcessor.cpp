@@ -158,6 +158,15 @@ juce::String KorvexAudioProcessor::textForValue (int h, float x) const
     return juce::String (value);
 }
 
+float KorvexAudioProcessor::valueForText (int h, const juce::String& text) const
+{
+    const float scale = scaleOf (h);
+    for (int v = 0; v <= (int) scale; ++v)
+        if (textForValue (h, (float) v / scale) == text)
+            return (float) v / scale;
+    return -1.0f;
+}
+
 const juce::String KorvexAudioProcessor::getParameterText (int h)
 {
     // The byte itself: a stored value above the maximum still shows as it is.

@@ -125,6 +125,11 @@ TEST (ProcessorParameters, Texts)
         EXPECT_EQ (p.getParameters()[c.host]->getText (c.x, 64), c.text) << c.host;
 
     EXPECT_EQ (p.getParameterText (kFilterCutoff), "127");   // the edit buffer's "Basic Program"
+
+    // A host typing a value text gets the value that shows it.
+    EXPECT_FLOAT_EQ (p.getParameters()[2]->getValueForText ("C2"), 48.0f / 120.0f);
+    EXPECT_FLOAT_EQ (p.getParameters()[kProgram]->getValueForText ("F:5  5  8"), 1.0f);
+    EXPECT_FLOAT_EQ (p.getParameters()[kOscASaw]->getValueForText ("gibberish"), p.getParameters()[kOscASaw]->getValue());
 }
 
 TEST (ProcessorGestures, PanelDragGivesOneGestureEndingAfterTheLastValue)
