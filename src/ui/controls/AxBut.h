@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/controls/ListenerInterfaces.h"
-#include "ui/controls/ListenerList.h"
+#include "ui/controls/ListenerArray.h"
 #include "ui/controls/PictureButton.h"
 
 // Picture-face push button that reports both the press (1215) and a
@@ -24,5 +24,5 @@ public:
     void paint (juce::Graphics& g) override { paintPictureFace (g); }
 
 private:
-    ListenerList<AxButListener> listeners;
+    ListenerArray<AxButListener> listeners;
 };

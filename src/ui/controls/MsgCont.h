@@ -2,7 +2,7 @@
 
 #include "ui/controls/AxBut.h"
 #include "ui/controls/ListenerInterfaces.h"
-#include "ui/controls/ListenerList.h"
+#include "ui/controls/ListenerArray.h"
 
 // The message box: darkens the whole editor and shows one centred line of
 // text with an OK button, modal while it exists. Its listeners hear which
@@ -39,5 +39,5 @@ private:
     juce::Label label;
     AxBut okButton { "OK", kOkId };
     AxBut cancelButton { "CANCEL", kCancelId };
-    ListenerList<msgListener> listeners;
+    ListenerArray<msgListener> listeners;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/controls/ListenerInterfaces.h"
-#include "ui/controls/ListenerList.h"
+#include "ui/controls/ListenerArray.h"
 #include "ui/controls/PictureButton.h"
 
 // Text push button with a tooltip; reports a click on a release inside.
@@ -27,5 +27,5 @@ private:
     void paintFlatFace (juce::Graphics&);
 
     const int style;
-    ListenerList<qelbutListener> listeners;
+    ListenerArray<qelbutListener> listeners;
 };

@@ -8,7 +8,7 @@
 // and touches nothing of the list afterwards, so a listener may add another
 // listener, or even delete the sender, during a call.
 template <typename Listener>
-class ListenerList
+class ListenerArray
 {
 public:
     void add (Listener* listener)

@@ -1,4 +1,4 @@
-#include "ui/controls/ListenerList.h"
+#include "ui/controls/ListenerArray.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,11 @@ struct Recorder
 };
 } // namespace
 
-TEST (ControlsListenerList, AddingTwiceNotifiesOnce)
+TEST (ControlsListenerArray, AddingTwiceNotifiesOnce)
 {
     std::vector<int> calls;
     Recorder a { 1, &calls };
-    ListenerList<Recorder> list;
+    ListenerArray<Recorder> list;
     list.add (&a);
     list.add (&a);
     list.add (nullptr);
@@ -32,11 +32,11 @@ TEST (ControlsListenerList, AddingTwiceNotifiesOnce)
     EXPECT_EQ (calls, std::vector<int> ({ 1 }));
 }
 
-TEST (ControlsListenerList, LastAddedIsCalledFirst)
+TEST (ControlsListenerArray, LastAddedIsCalledFirst)
 {
     std::vector<int> calls;
     Recorder a { 1, &calls }, b { 2, &calls }, c { 3, &calls };
-    ListenerList<Recorder> list;
+    ListenerArray<Recorder> list;
     list.add (&a);
     list.add (&b);
     list.add (&c);
@@ -44,14 +44,14 @@ TEST (ControlsListenerList, LastAddedIsCalledFirst)
     EXPECT_EQ (calls, std::vector<int> ({ 3, 2, 1 }));
 }
 
-TEST (ControlsListenerList, EveryListenerHearsAKeyAndOneHandlingIsEnough)
+TEST (ControlsListenerArray, EveryListenerHearsAKeyAndOneHandlingIsEnough)
 {
     struct Case { bool firstHandles, secondHandles, handled; };
     for (const auto& c : { Case { false, true, true }, Case { true, false, true }, Case { false, false, false } })
     {
         std::vector<int> calls;
         Recorder first { 1, &calls, c.firstHandles }, second { 2, &calls, c.secondHandles };
-        ListenerList<Recorder> list;
+        ListenerArray<Recorder> list;
         list.add (&first);
         list.add (&second);
         EXPECT_EQ (list.callAny ([] (Recorder& r) { return r.hear(); }), c.handled);
@@ -59,11 +59,11 @@ TEST (ControlsListenerList, EveryListenerHearsAKeyAndOneHandlingIsEnough)
     }
 }
 
-TEST (ControlsListenerList, ListenerAddedDuringACallHearsTheNextEventOnly)
+TEST (ControlsListenerArray, ListenerAddedDuringACallHearsTheNextEventOnly)
 {
     std::vector<int> calls;
     Recorder late { 9, &calls };
-    ListenerList<Recorder> list;
+    ListenerArray<Recorder> list;
     Recorder first { 1, &calls };
     list.add (&first);
     list.call ([&] (Recorder& r) { r.hear(); list.add (&late); });
