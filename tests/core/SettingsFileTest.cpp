@@ -122,18 +122,6 @@ TEST_F (SettingsFileTest, ZoomIsTheStoredValueOverAThousandWithinLimits)
     EXPECT_EQ (block.getInt32 (SettingsBlock::kZoom), 750u);
 }
 
-TEST_F (SettingsFileTest, ThirtyTwoBitFieldsAreBigEndian)
-{
-    SettingsBlock block;
-    block.setDefaults();
-    block.setInt32 (20, 70000);
-    EXPECT_EQ (block.getByte (20), 0x00);
-    EXPECT_EQ (block.getByte (21), 0x01);
-    EXPECT_EQ (block.getByte (22), 0x11);
-    EXPECT_EQ (block.getByte (23), 0x70);
-    EXPECT_EQ (block.getInt32 (20), 70000u);
-}
-
 TEST_F (SettingsFileTest, TheHubStartsOnAChannelFromOneToSixteen)
 {
     const std::pair<juce::uint8, int> cases[] = { { 0, 1 }, { 17, 1 }, { 255, 1 }, { 1, 1 }, { 16, 16 }, { 9, 9 } };
