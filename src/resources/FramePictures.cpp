@@ -26,7 +26,7 @@ void paintToolBar (juce::Graphics& g, int w, int h)
 {
     const auto area = juce::Rectangle<float> ((float) w, (float) h);
     fillVertical (g, area, juce::Colour (0xff3c3f44), juce::Colour (0xff17181b));
-    brushMarks (g, { 0, 0, w, h }, 2180, 0.035f);
+    brushMarks (g, { 0, 0, w, h }, 2180, 0.022f);
     g.setColour (juce::Colour (0xff65696f));
     g.fillRect (0, 0, w, 1);
     g.setColour (juce::Colour (0xff4a4d52));

@@ -73,13 +73,13 @@ void led (juce::Graphics& g, juce::Point<float> centre, float radius, juce::Colo
 
     if (lit)
     {
-        juce::ColourGradient glow (hue.withAlpha (0.55f), centre.x, centre.y, hue.withAlpha (0.0f), centre.x + radius * 1.45f, centre.y, true);
+        juce::ColourGradient glow (hue.withAlpha (0.75f), centre.x, centre.y, hue.withAlpha (0.0f), centre.x + radius * 1.5f, centre.y, true);
         g.setGradientFill (glow);
-        g.fillEllipse (lens.expanded (radius * 0.45f));
+        g.fillEllipse (lens.expanded (radius * 0.5f));
 
-        juce::ColourGradient body (hue.brighter (0.9f).interpolatedWith (juce::Colours::white, 0.45f), centre.x, centre.y,
+        juce::ColourGradient body (juce::Colours::white.interpolatedWith (hue, 0.25f), centre.x, centre.y,
                                    hue, centre.x + radius, centre.y, true);
-        body.addColour (0.55, hue.brighter (0.25f));
+        body.addColour (0.45, hue.brighter (0.5f));
         g.setGradientFill (body);
     }
     else
@@ -105,14 +105,16 @@ void knob (juce::Graphics& g, juce::Point<float> c, float r, float angle)
                                              juce::Colour (0xff141517), c.x + r * 0.7f, c.y + r * 0.7f, false));
     g.fillEllipse (disc (r));
 
-    // knurl: ridges that turn with the knob, each lit by where it faces
-    constexpr int ridges = 30;
+    // knurl: ridges that turn with the knob, each lit by where it faces; a
+    // bigger knob gets more of them, not wider ones
+    const auto ridges = juce::jmax (30, juce::roundToInt (r * 1.5f));
+    const auto spacing = juce::MathConstants<float>::twoPi * r * 0.87f / (float) ridges;
     for (int i = 0; i < ridges; ++i)
     {
         const auto a = angle + juce::MathConstants<float>::twoPi * (float) i / (float) ridges;
         const auto light = lightFacing (a);
         g.setColour (juce::Colours::white.withAlpha (0.06f + 0.30f * light * light));
-        g.drawLine ({ onCircle (c, r * 0.78f, a), onCircle (c, r * 0.97f, a) }, juce::jmax (0.8f, r * 0.07f));
+        g.drawLine ({ onCircle (c, r * 0.78f, a), onCircle (c, r * 0.97f, a) }, juce::jmax (0.8f, spacing * 0.45f));
     }
     g.setColour (juce::Colours::black.withAlpha (0.7f));
     g.drawEllipse (disc (r - 0.5f), 1.0f);

@@ -19,7 +19,7 @@ void paintLedSheet (juce::Graphics& g, int, int)
     const juce::Colour hues[] = { Palette::red, Palette::amber };
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column)
-            led (g, { cell * ((float) column + 0.5f), cell * ((float) row + 0.5f) }, 4.8f, hues[row], column == 1);
+            led (g, { cell * ((float) column + 0.5f), cell * ((float) row + 0.5f) }, 5.0f, hues[row], column == 1);
 }
 
 // Seven segments a to g of a digit cell, slanted a little like the real display.
