@@ -50,6 +50,8 @@ public:
 
     // The text of host parameter h at normalised value x.
     juce::String textForValue (int h, float x) const;
+    // The normalised value whose text is `text`; -1 when no value has it.
+    float valueForText (int h, const juce::String& text) const;
     // x as the value it selects, back in 0-1 (what getParameter then reports).
     float snapToParameter (int h, float x) const;
     float getDefaultParameterValue (int h) const;
@@ -85,7 +87,8 @@ public:
     using juce::AudioProcessor::processBlock;
 
     // Tells the host every program parameter whose value differs from what it
-    // last saw: after the edit buffer was replaced wholesale.
+    // last saw: after the edit buffer was replaced wholesale (a program
+    // selected, a dump received, a state block read).
     void reportEditBufferToHost();
 
 private:
