@@ -298,5 +298,6 @@ TEST (PicturesSheet, WritesEveryPictureSideBySide)
 
     EXPECT_TRUE (writePng (inUseSheet (1.0f), folder.getChildFile ("pictures-in-use.png")));
     EXPECT_TRUE (writePng (inUseSheet (2.0f), folder.getChildFile ("pictures-in-use-x2.png")));
+    EXPECT_TRUE (writePng (inUseSheet (0.5f), folder.getChildFile ("pictures-in-use-x0.5.png")));
     EXPECT_TRUE (folder.getChildFile ("pictures.png").existsAsFile());
 }
