@@ -3,6 +3,7 @@
 #include "plugin/KorvexAudioProcessor.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -27,7 +28,12 @@ void operator delete (void* p, std::size_t) noexcept { std::free (p); }
 
 KORVEX_BENCH ("Processor: block processing, life cycle, state")
 {
+    // The first processor of a process also draws the shared pictures and
+    // loads the embedded faces.
+    const auto coldStart = std::chrono::steady_clock::now();
     KorvexAudioProcessor processor;
+    const auto cold = std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - coldStart).count();
+    printResult ("construct the first processor of the process", cold, "ms", "under 20 ms");
     processor.prepareToPlay (48000.0, 512);
 
     juce::AudioBuffer<float> audio (2, 512);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/Fonts.h"
+#include "resources/QelResor.h"
 #include "synth/HubListeners.h"
 #include "synth/MidiCntrState.h"
 #include "synth/SynthValueId.h"
@@ -30,6 +32,8 @@ public:
     ~KorvexAudioProcessor() override;
 
     MidiCntrState& getHub() { return hub; }
+    // The shared pictures of knobs, envelope grid and piano keys.
+    QelResor& getPictures() { return pictures; }
 
     // ---- identity and buses ---------------------------------------------------
     const juce::String getName() const override { return "Prophet 5 Korvex"; }
@@ -100,7 +104,13 @@ private:
     void stateChanged() override { triggerAsyncUpdate(); }
     void handleAsyncUpdate() override { reportEditBufferToHost(); }
 
+    // The embedded typefaces serve "Arial" and "Arial Black" for the
+    // processor's whole life, before anything measures text.
+    EmbeddedFonts fonts;
     MidiCntrState hub;
+    // Built with the hub (not inside it: the hub holds no drawing code), so
+    // the key pictures exist before any editor.
+    QelResor pictures;
     const ParameterTable& table;
     std::array<juce::uint8, SynthValueId::kNumHostParameters> gestureFlags {};
     juce::Array<int> pendingGestures;

@@ -3,6 +3,7 @@
 
 #include "WidgetTestSupport.h"
 
+#include "resources/Fonts.h"
 #include "synth/ParameterTable.h"
 #include "ui/controls/AxBut.h"
 #include "ui/controls/CategoryMenu.h"
@@ -112,6 +113,7 @@ void press (juce::Component& c) { c.mouseDown (mouseAt (c, 2, 2)); }
 
 TEST (WidgetSheet, WritesEveryWidgetInItsStates)
 {
+    const EmbeddedFonts fonts;   // the program's own faces, as in the plug-in
     Sheet sheet (1100, 1370);
     int y = 10;
 
