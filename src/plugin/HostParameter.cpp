@@ -33,21 +33,13 @@ juce::String HostParameter::getName (int maximumStringLength) const
 
 juce::String HostParameter::getText (float normalisedValue, int maximumStringLength) const
 {
-    return processor.textForValue (index, normalisedValue).substring (0, juce::jmax (0, maximumStringLength));
+    const auto text = normalisedValue == getValue() ? processor.getParameterText (index)
+                                                    : processor.textForValue (index, normalisedValue);
+    return text.substring (0, juce::jmax (0, maximumStringLength));
 }
 
 float HostParameter::getValueForText (const juce::String& text) const
 {
-    // Only decimal texts can be read back; anything else keeps the value.
-    const auto trimmed = text.trim();
-    if (! trimmed.containsOnly ("-0123456789"))
-        return getValue();
-
-    for (int v = 0; v <= 16383; ++v)
-    {
-        const float x = processor.snapToParameter (index, (float) v / 16383.0f);
-        if (processor.textForValue (index, x) == trimmed)
-            return x;
-    }
-    return getValue();
+    const float x = processor.valueForText (index, text.trim());
+    return x >= 0.0f ? x : getValue();
 }

@@ -159,8 +159,21 @@ juce::String KorvexAudioProcessor::textForValue (int h, float x) const
     return juce::String (value);
 }
 
+float KorvexAudioProcessor::valueForText (int h, const juce::String& text) const
+{
+    const float scale = scaleOf (h);
+    for (int v = 0; v <= (int) scale; ++v)
+        if (textForValue (h, (float) v / scale) == text)
+            return (float) v / scale;
+    return -1.0f;
+}
+
 const juce::String KorvexAudioProcessor::getParameterText (int h)
 {
+    // The byte itself: a stored value above the maximum still shows as it is.
+    const int id = table.getIdOfHostIndex (h);
+    if (SynthValueId::isProgramParameter (id))
+        return ParameterTable::valueToText (table.getDisplayType (id), hub.getEditBufferByte (id));
     return textForValue (h, getParameter (h));
 }
 
@@ -316,7 +329,9 @@ void KorvexAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster*)
 
 void KorvexAudioProcessor::reportEditBufferToHost()
 {
-    for (int h = 0; h < SynthValueId::kNumMappedHostParameters; ++h)
+    // PROGRAM (host index 0) is left out: the host follows the location only
+    // through its own road, with the program-change option on.
+    for (int h = 1; h < SynthValueId::kNumMappedHostParameters; ++h)
     {
         auto& parameter = hostParameter (h);
         const float x = getParameter (h);

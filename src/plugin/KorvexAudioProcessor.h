@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/Fonts.h"
+#include "resources/QelResor.h"
 #include "synth/HubListeners.h"
 #include "synth/MidiCntrState.h"
 #include "synth/SynthValueId.h"
@@ -31,6 +33,8 @@ public:
     ~KorvexAudioProcessor() override;
 
     MidiCntrState& getHub() { return hub; }
+    // The shared pictures of knobs, envelope grid and piano keys.
+    QelResor& getPictures() { return pictures; }
 
     // ---- identity and buses ---------------------------------------------------
     const juce::String getName() const override { return "Prophet 5 Korvex"; }
@@ -51,6 +55,8 @@ public:
 
     // The text of host parameter h at normalised value x.
     juce::String textForValue (int h, float x) const;
+    // The normalised value whose text is `text`; -1 when no value has it.
+    float valueForText (int h, const juce::String& text) const;
     // x as the value it selects, back in 0-1 (what getParameter then reports).
     float snapToParameter (int h, float x) const;
     float getDefaultParameterValue (int h) const;
@@ -86,7 +92,8 @@ public:
     using juce::AudioProcessor::processBlock;
 
     // Tells the host every program parameter whose value differs from what it
-    // last saw: after the edit buffer was replaced wholesale.
+    // last saw: after the edit buffer was replaced wholesale (a program
+    // selected, a dump received, a state block read).
     void reportEditBufferToHost();
 
 private:
@@ -98,7 +105,13 @@ private:
     void stateChanged() override { triggerAsyncUpdate(); }
     void handleAsyncUpdate() override { reportEditBufferToHost(); }
 
+    // The embedded typefaces serve "Arial" and "Arial Black" for the
+    // processor's whole life, before anything measures text.
+    EmbeddedFonts fonts;
     MidiCntrState hub;
+    // Built with the hub (not inside it: the hub holds no drawing code), so
+    // the key pictures exist before any editor.
+    QelResor pictures;
     const ParameterTable& table;
     std::array<juce::uint8, SynthValueId::kNumHostParameters> gestureFlags {};
     juce::Array<int> pendingGestures;

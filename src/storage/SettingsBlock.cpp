@@ -25,6 +25,29 @@ void SettingsBlock::setDefaults()
     setByte (kVelocity, 100);
 }
 
+void SettingsBlock::loadFrom (const void* data, size_t numBytes)
+{
+    if (data == nullptr || numBytes < (size_t) kSize)
+    {
+        setDefaults();
+        return;
+    }
+
+    assign (data, numBytes);
+    if ((juce::int8) getByte (kVelocity) < 20)
+        setByte (kVelocity, 100);
+}
+
+float SettingsBlock::getZoom() const
+{
+    return juce::jlimit (kMinZoom, kMaxZoom, (float) ((double) getInt32 (kZoom) / 1000.0));
+}
+
+void SettingsBlock::setZoom (float zoom)
+{
+    setInt32 (kZoom, (juce::uint32) juce::jmax (0, juce::roundToInt (zoom * 1000.0f)));
+}
+
 juce::uint8 SettingsBlock::getByte (int position) const
 {
     return juce::isPositiveAndBelow (position, size) ? bytes[(size_t) position].load (std::memory_order_relaxed) : 0;

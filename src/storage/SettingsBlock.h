@@ -39,6 +39,17 @@ public:
     // A new 400-byte block holding the defaults.
     void setDefaults();
 
+    // The bytes of a settings file. 400 or more: the block takes them all
+    // (spare bytes beyond 400 are carried to the next save) and a velocity
+    // below 20, taken as a signed byte, becomes 100. Fewer: the defaults.
+    void loadFrom (const void* data, size_t numBytes);
+
+    // The editor's zoom: the stored value / 1000, limited to 0.38 .. 1.0.
+    static constexpr float kMinZoom = 0.38f;
+    static constexpr float kMaxZoom = 1.0f;
+    float getZoom() const;
+    void setZoom (float zoom);
+
     int getSize() const { return size; }
     juce::uint8 getByte (int position) const;
     void setByte (int position, int value);

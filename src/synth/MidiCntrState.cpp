@@ -63,13 +63,6 @@ void MidiCntrState::createGroups()
         groups.add (new Bank_Program (name));
 }
 
-void MidiCntrState::fillGroupsFromFactory()
-{
-    // Groups 5-9 take built-in groups 0-4 as well.
-    for (int k = 0; k < kNumGroups; ++k)
-        groups[k]->loadFactoryBank (k % 5);
-}
-
 // ---- listeners and message codes ---------------------------------------------
 
 void MidiCntrState::addStateListener (stateListener* listener)

@@ -166,7 +166,6 @@ public:
 private:
     void initialise();
     void createGroups();
-    void fillGroupsFromFactory();
     void shutDown();
     bool locationInRange (int group, int slot) const;
     void handleProgramDump (const juce::uint8* data, int size);
@@ -213,6 +212,9 @@ private:
     mutable ProgramLock programLock;
     juce::OwnedArray<Bank_Program> groups;
     std::unique_ptr<Bank_Program> programGroup;
+    // The banks file the groups held when they were filled: shut-down writes
+    // only when they changed (or no whole file is there).
+    juce::MemoryBlock banksAsRead;
 
     juce::SpinLock noteLock;
     juce::MidiBuffer queuedNotes;

@@ -5,33 +5,43 @@
 
 namespace
 {
-// The framework's message manager for the whole run, with no display needed;
-// the plug-in's folders point at a scratch folder so no test touches $HOME.
+// The framework's message manager for the whole run, with no display needed.
 class JuceEnvironment : public ::testing::Environment
 {
 public:
-    void SetUp() override
+    void SetUp() override { initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>(); }
+    void TearDown() override { initialiser.reset(); }
+
+private:
+    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> initialiser;
+};
+
+// The plug-in's folders point at a fresh scratch folder for each test, so no
+// test touches $HOME and none reads the files an earlier one left behind.
+class ScratchFolderPerTest : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart (const ::testing::TestInfo&) override
     {
-        initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
         scratch = std::make_unique<ScratchFolder>();
         scratch->pointPlatformFoldersHere();
     }
 
-    void TearDown() override
-    {
-        scratch.reset();
-        initialiser.reset();
-    }
+    void OnTestEnd (const ::testing::TestInfo&) override { scratch.reset(); }
 
 private:
-    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> initialiser;
     std::unique_ptr<ScratchFolder> scratch;
 };
+// Without an application object; under a virtual display (xvfb) the
+// framework otherwise ends the run on the first window it shows.
+juce::JUCEApplicationBase* noApplication() { return nullptr; }
 } // namespace
 
 int main (int argc, char** argv)
 {
+    juce::JUCEApplicationBase::createInstance = &noApplication;
     ::testing::InitGoogleTest (&argc, argv);
     ::testing::AddGlobalTestEnvironment (new JuceEnvironment());
+    ::testing::UnitTest::GetInstance()->listeners().Append (new ScratchFolderPerTest());
     return RUN_ALL_TESTS();
 }

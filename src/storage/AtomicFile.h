@@ -1,0 +1,16 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Every file the plug-in writes goes through here: the bytes go to a new
+// temporary file beside the target, are flushed to the disk, and only then is
+// the temporary renamed over the target. A crash, a full disk or a folder that
+// cannot be written never leaves a half-written or missing file: until the
+// rename the old file stands as it was.
+namespace AtomicFile
+{
+// Creates the target's folder when it is missing. The failure, if any, says
+// what went wrong; the old file is untouched and no temporary is left over.
+juce::Result write (const juce::File& target, const void* data, size_t numBytes);
+juce::Result write (const juce::File& target, const juce::MemoryBlock& bytes);
+}

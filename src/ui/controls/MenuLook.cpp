@@ -1,0 +1,57 @@
+#include "ui/controls/MenuLook.h"
+
+namespace
+{
+class MenuLook : public juce::LookAndFeel_V2
+{
+public:
+    MenuLook()
+    {
+        setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xff000000));
+        setColour (juce::PopupMenu::textColourId, juce::Colour (0xffffffff));
+        setColour (juce::PopupMenu::headerTextColourId, juce::Colour (0xffffffff));
+        setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (0xff808080));
+        setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xffffffff));
+    }
+
+    juce::Font getPopupMenuFont() override { return juce::Font ("Arial", 17.0f, juce::Font::plain); }
+};
+
+bool hasDisplay()
+{
+    return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+}
+} // namespace
+
+std::unique_ptr<juce::LookAndFeel> createMenuLookAndFeel()
+{
+    return std::make_unique<MenuLook>();
+}
+
+std::function<void (int)> guardedByComponent (juce::Component& owner, std::function<void (int)> onResult)
+{
+    return [safeOwner = juce::Component::SafePointer<juce::Component> (&owner), onResult = std::move (onResult)] (int result) {
+        if (safeOwner != nullptr && onResult)
+            onResult (result);
+    };
+}
+
+void showMenuAsync (juce::PopupMenu menu, juce::Component& owner, MenuPlacement placement,
+                    std::function<void (int)> onResult)
+{
+    auto callback = guardedByComponent (owner, std::move (onResult));
+    if (! hasDisplay())
+    {
+        callback (0);
+        return;
+    }
+
+    // The look lives in the callback, so it outlives the menu window.
+    std::shared_ptr<juce::LookAndFeel> look = createMenuLookAndFeel();
+    menu.setLookAndFeel (look.get());
+
+    auto options = juce::PopupMenu::Options();
+    options = placement == MenuPlacement::attachedToOwner ? options.withTargetComponent (&owner)
+                                                           : options.withMousePosition();
+    menu.showMenuAsync (options, [look, callback] (int result) { callback (result); });
+}

@@ -1,0 +1,54 @@
+#include "ui/controls/MsgCont.h"
+
+MsgCont::MsgCont (const juce::String& text, int width, int height)
+    : boxX ((width - kBoxWidth) / 2), boxY ((height - kBoxHeight) / 2)
+{
+    label.setText (text, juce::dontSendNotification);
+    label.setBounds (boxX, boxY + 10, kBoxWidth, 24);
+    label.setFont (juce::Font ("Arial", 18.0f, juce::Font::plain));
+    label.setJustificationType (juce::Justification::centred);
+    label.setEditable (false);
+    label.setColour (juce::Label::textColourId, juce::Colour (0xfffcf5f5));
+    label.setColour (juce::Label::textWhenEditingColourId, juce::Colour (0xff000000));
+    label.setColour (juce::Label::backgroundWhenEditingColourId, juce::Colours::transparentBlack);
+    addAndMakeVisible (label);
+
+    okButton.setGeometry (boxX + 368, boxY + 64, 60, 24);
+    addAndMakeVisible (okButton);
+    okButton.addListener (this);
+
+    cancelButton.setGeometry (boxX + 280, boxY + 64, 60, 24);
+    addChildComponent (cancelButton);
+    cancelButton.addListener (this);
+
+    setBounds (0, 0, width, height);
+    toFront (false);
+    enterModalState (true);
+    setVisible (true);
+}
+
+MsgCont::~MsgCont()
+{
+    if (isCurrentlyModal (false))
+        exitModalState (0);
+}
+
+void MsgCont::axButtonEvent (int event, int buttonId)
+{
+    if (event != AxBut::kReleased)
+        return;
+    listeners.call ([code = requestCode, buttonId] (msgListener& l) { l.msgBoxButtonClicked (code, buttonId); });
+}
+
+void MsgCont::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0x55000000));
+
+    const auto box = getBoxBounds().toFloat();
+    g.setColour (juce::Colour (0x56000000));
+    g.fillRoundedRectangle (box.translated (10.0f, 10.0f), 10.0f);
+    g.setColour (juce::Colour (0xff000000));
+    g.fillRoundedRectangle (box, 10.0f);
+    g.setColour (juce::Colour (0xff777777));
+    g.drawRoundedRectangle (box, 10.0f, 2.0f);
+}

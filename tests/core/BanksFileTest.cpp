@@ -1,0 +1,188 @@
+#include "StorageFixture.h"
+
+#include "storage/BanksFile.h"
+#include "storage/FactoryData.h"
+#include "storage/SettingsPaths.h"
+#include "synth/Bank_Program.h"
+#include "synth/MidiCntrState.h"
+
+#include <cstring>
+
+namespace
+{
+constexpr size_t kWhole = (size_t) BanksFile::kFileBytes;
+
+ProgramRecord filledWith (juce::uint8 value)
+{
+    ProgramRecord record;
+    record.fill (value);
+    return record;
+}
+
+ProgramRecord factorySlot (int factoryGroup, int slot)
+{
+    ProgramRecord record;
+    std::memcpy (record.data(), FactoryData::group (factoryGroup) + slot * kProgramBytes, (size_t) kProgramBytes);
+    return record;
+}
+
+// A banks file of `size` bytes whose group g holds records of bytes g + 1.
+std::vector<juce::uint8> banksFile (size_t size, bool openingTag, bool closingTag)
+{
+    std::vector<juce::uint8> bytes (size, 0);
+    for (size_t i = BanksFile::kTagBytes; i < size; ++i)
+        bytes[i] = (juce::uint8) ((i - BanksFile::kTagBytes) / kGroupBytes + 1);
+    if (openingTag && size >= 13)
+        std::memcpy (bytes.data(), BanksFile::kOpeningTag, 13);
+    if (closingTag && size == kWhole)
+        std::memcpy (bytes.data() + kWhole - 13, BanksFile::kClosingTag, 13);
+    return bytes;
+}
+
+int groupsFromFile (const MidiCntrState& hub)
+{
+    int count = 0;
+    for (int g = 0; g < kNumGroups; ++g)
+    {
+        const auto slot = hub.getGroupSlot (g, 39);
+        if (slot == filledWith ((juce::uint8) (g + 1)))
+            ++count;
+        else
+            EXPECT_EQ (slot, factorySlot (g % 5, 39)) << "group " << g << " is neither from the file nor built in";
+    }
+    return count;
+}
+} // namespace
+
+using BanksFileTest = StorageTest;
+
+TEST_F (BanksFileTest, AFirstStartWritesTheBuiltInGroupsAtShutDown)
+{
+    {
+        MidiCntrState hub;
+        for (int g = 0; g < kNumGroups; ++g)
+            EXPECT_EQ (hub.getGroupSlot (g, 7), factorySlot (g % 5, 7));
+        EXPECT_FALSE (settingsFile ("Ph5_data.dat").exists());
+    }
+
+    const auto file = readBytes (settingsFile ("Ph5_data.dat"));
+    ASSERT_EQ (file.size(), kWhole);
+    EXPECT_TRUE (BanksFile::isWhole (file.data(), file.size()));
+    for (int g = 0; g < 5; ++g)
+        EXPECT_EQ (0, std::memcmp (file.data() + BanksFile::groupOffset (g), file.data() + BanksFile::groupOffset (g + 5), kGroupBytes));
+}
+
+TEST_F (BanksFileTest, OnlyCompleteGroupsAfterTheTagAreTakenAndABadFileIsKept)
+{
+    struct Case
+    {
+        const char* what;
+        size_t size;
+        bool openingTag, closingTag;
+        int groupsTaken;
+    };
+    const Case cases[] = {
+        { "1000 bytes", 1000, true, true, 0 },
+        { "1001 bytes", 1001, true, true, 0 },
+        { "one group exactly", 13 + kGroupBytes, true, true, 1 },
+        { "one byte short of ten groups", 13 + 10 * kGroupBytes - 1, true, true, 9 },
+        { "whole size without tags", kWhole, false, false, 0 },
+        { "whole size, closing tag wrong", kWhole, true, false, 10 },
+        { "oversize", 60000, true, true, 10 },
+        { "whole", kWhole, true, true, 10 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto path = banksFilePath();
+        const auto bad = path.getSiblingFile ("Ph5_data.dat.bad");
+        bad.deleteFile();
+        const auto original = banksFile (c.size, c.openingTag, c.closingTag);
+        writeBytes (path, original);
+        const bool whole = BanksFile::isWhole (original.data(), original.size());
+
+        {
+            MidiCntrState hub;
+            EXPECT_EQ (groupsFromFile (hub), c.groupsTaken);
+        }
+
+        const auto written = readBytes (path);
+        EXPECT_TRUE (BanksFile::isWhole (written.data(), written.size()));
+        if (whole)
+        {
+            EXPECT_FALSE (bad.exists());
+            EXPECT_EQ (written, original);
+        }
+        else
+        {
+            EXPECT_EQ (readBytes (bad), original);
+        }
+
+        MidiCntrState again;
+        EXPECT_EQ (groupsFromFile (again), c.groupsTaken) << "read back from the new file";
+    }
+}
+
+TEST_F (BanksFileTest, AnEarlierBadFileIsNotReplaced)
+{
+    const auto path = banksFilePath();
+    writeBytes (path.getSiblingFile ("Ph5_data.dat.bad"), { 1 });
+    writeBytes (path, { 2, 2 });
+
+    { MidiCntrState hub; }
+
+    EXPECT_EQ (readBytes (path.getSiblingFile ("Ph5_data.dat.bad")), std::vector<juce::uint8> ({ 1 }));
+    EXPECT_EQ (readBytes (path.getSiblingFile ("Ph5_data.dat(2).bad")), std::vector<juce::uint8> ({ 2, 2 }));
+}
+
+TEST_F (BanksFileTest, AnIdleInstanceLeavesAnotherInstancesFileAlone)
+{
+    const auto path = banksFilePath();
+    const auto theirs = banksFile (kWhole, true, true);
+
+    // Started on a missing file, then another instance wrote its groups.
+    {
+        MidiCntrState idle;
+        writeBytes (path, theirs);
+    }
+    EXPECT_EQ (readBytes (path), theirs);
+
+    // Started on an older whole file.
+    auto older = theirs;
+    older[100] = 99;
+    writeBytes (path, older);
+    {
+        MidiCntrState idle;
+        writeBytes (path, theirs);
+    }
+    EXPECT_EQ (readBytes (path), theirs);
+
+    // A changed group is written, whoever wrote before.
+    {
+        MidiCntrState changed;
+        changed.setGroupSlot (3, 5, filledWith (42));
+        writeBytes (path, older);
+    }
+    const auto written = readBytes (path);
+    ASSERT_EQ (written.size(), kWhole);
+    EXPECT_EQ (written[BanksFile::groupOffset (3) + 5 * kProgramBytes], 42);
+}
+
+TEST_F (BanksFileTest, AGroupShortOfFortySlotsStillTakesItsPlace)
+{
+    juce::OwnedArray<Bank_Program> groups;
+    for (int g = 0; g < kNumGroups; ++g)
+        groups.add (new Bank_Program ("g"))->loadFactoryBank (0);
+
+    const auto tenSlots = filledWith (7);
+    groups[2]->setSlotStore (nullptr, 0);
+    groups[2]->writeSlot (9, tenSlots);
+
+    const auto file = BanksFile::build (groups);
+    const auto* bytes = static_cast<const juce::uint8*> (file.getData());
+    ASSERT_TRUE (BanksFile::isWhole (bytes, file.getSize()));
+    EXPECT_EQ (0, std::memcmp (bytes + BanksFile::groupOffset (2) + 9 * kProgramBytes, tenSlots.data(), kProgramBytes));
+    EXPECT_EQ (0, std::memcmp (bytes + BanksFile::groupOffset (2) + 10 * kProgramBytes, basicProgram().data(), kProgramBytes));
+    EXPECT_EQ (0, std::memcmp (bytes + BanksFile::groupOffset (3), FactoryData::group (0), kGroupBytes));
+}

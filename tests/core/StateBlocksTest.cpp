@@ -1,0 +1,195 @@
+#include "plugin/KorvexAudioProcessor.h"
+#include "plugin/StateBlocks.h"
+#include "storage/FactoryData.h"
+#include "support/HostEventRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+juce::MemoryBlock bankOf (KorvexAudioProcessor& p)
+{
+    juce::MemoryBlock block;
+    p.getStateInformation (block);
+    return block;
+}
+
+juce::MemoryBlock currentProgramOf (KorvexAudioProcessor& p)
+{
+    juce::MemoryBlock block;
+    p.getCurrentProgramStateInformation (block);
+    return block;
+}
+
+ProgramRecord recordAt (const juce::MemoryBlock& block, size_t offset)
+{
+    ProgramRecord record;
+    std::memcpy (record.data(), static_cast<const char*> (block.getData()) + offset, record.size());
+    return record;
+}
+
+ProgramRecord namedRecord (const juce::String& name)
+{
+    Bank_Program scratch ("scratch");
+    scratch.writeSlot (0, basicProgram());
+    scratch.setProgramName (0, name);
+    return scratch.getSlot (0);
+}
+} // namespace
+
+TEST (BankBlock, FreshPluginSavedAtOnce)
+{
+    KorvexAudioProcessor p;
+    const auto block = bankOf (p);
+
+    ASSERT_EQ (block.getSize(), 5273u);
+    EXPECT_EQ (0, std::memcmp (block.getData(), "Ph_5KorvexBankVersion100", 24));
+    EXPECT_EQ (0, std::memcmp (static_cast<const char*> (block.getData()) + 24, FactoryData::group (0), 5120));
+    EXPECT_EQ (recordAt (block, 5144), basicProgram());
+    EXPECT_EQ (static_cast<const juce::uint8*> (block.getData())[5272], 0);
+
+    // Afterwards slot 0 of the host's programs is "Basic Program" too.
+    EXPECT_EQ (p.getProgramName (0), "Basic Program");
+    EXPECT_EQ (p.getCurrentProgram(), 0);
+}
+
+TEST (BankBlock, CurrentProgramIsTheStoredSlotWithoutUnsavedEdits)
+{
+    KorvexAudioProcessor p;
+    p.setCurrentProgram (5);
+    const auto stored = p.getHub().getProgramGroup().getSlot (5);
+    p.getParameters()[19]->setValue (0.25f);   // edit "FILTER CUTOFF"
+
+    const auto bank = bankOf (p);
+    EXPECT_EQ (recordAt (bank, 5144), stored);
+    EXPECT_EQ (static_cast<const juce::uint8*> (bank.getData())[5272], 5);
+
+    const auto current = currentProgramOf (p);
+    ASSERT_EQ (current.getSize(), 156u);
+    EXPECT_EQ (0, std::memcmp (current.getData(), "Ph_5KorvexSettingsVersion100", 28));
+    EXPECT_EQ (recordAt (current, 28)[17], 30);
+    EXPECT_EQ (p.getHub().getProgramGroup().getSlot (5)[17], 30);   // and stored into slot 5
+}
+
+TEST (BankBlock, ReadingRestoresTheFortySlotsOnly)
+{
+    KorvexAudioProcessor source;
+    source.changeProgramName (2, "Shared Pad");
+    const auto bank = bankOf (source);
+
+    KorvexAudioProcessor p;
+    p.setCurrentProgram (1);
+    p.getParameters()[19]->setValue (0.0f);
+    const auto editBuffer = p.getHub().getEditBuffer();
+    p.getHub().getMessageCodeQueue().drain();
+
+    p.setStateInformation (bank.getData(), (int) bank.getSize());
+    EXPECT_EQ (p.getProgramName (2), "Shared Pad");
+    EXPECT_EQ (p.getHub().getEditBuffer(), editBuffer);
+    EXPECT_EQ (p.getCurrentProgram(), 1);
+    EXPECT_TRUE (p.getHub().getMessageCodeQueue().drain().empty());
+}
+
+TEST (BankBlock, DataShorterThanAWholeBlockChangesNothing)
+{
+    KorvexAudioProcessor source;
+    source.changeProgramName (0, "Other");
+    const auto bank = bankOf (source);
+
+    for (int size : { 0, 24, 5143, 5144, 5272 })
+    {
+        KorvexAudioProcessor p;
+        const auto before = p.getHub().getProgramGroup().getSlotStore();
+        p.setStateInformation (bank.getData(), size);
+        EXPECT_EQ (p.getHub().getProgramGroup().getSlotStore(), before) << size;
+    }
+
+    KorvexAudioProcessor p;
+    const auto name = p.getProgramName (0);
+    p.setStateInformation (nullptr, 6000);
+    EXPECT_EQ (p.getProgramName (0), name);
+}
+
+TEST (CurrentProgramBlock, AnyHeaderIsAcceptedAndTheEditorRefreshes)
+{
+    KorvexAudioProcessor p;
+    p.setCurrentProgram (3);
+    p.getHub().getMessageCodeQueue().drain();
+
+    auto changed = namedRecord ("From Library");
+    changed[17] = 3;   // "FILTER CUTOFF"
+    juce::MemoryBlock block;
+    block.append ("Some other header of 28 byte", 28);
+    block.append (changed.data(), changed.size());
+
+    HostEventRecorder recorder (p);
+    p.setCurrentProgramStateInformation (block.getData(), (int) block.getSize());
+    EXPECT_EQ (p.getHub().getEditBuffer(), changed);
+    // The host reads the new program's values at once.
+    EXPECT_FLOAT_EQ (p.getParameters()[19]->getValue(), 3.0f / 120.0f);
+    bool toldCutoff = false;
+    for (const auto& e : recorder.events)
+        toldCutoff |= e.kind == 'v' && e.index == 19 && e.value == 3.0f / 120.0f;
+    EXPECT_TRUE (toldCutoff);
+    EXPECT_EQ (p.getProgramName (3), "From Library");
+    EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded }));
+
+    const auto shortBlock = block;
+    p.setCurrentProgramStateInformation (shortBlock.getData(), 155);
+    EXPECT_TRUE (p.getHub().getMessageCodeQueue().drain().empty());
+}
+
+TEST (HostPrograms, SelectingLoadsTheSlotAndTellsTheHost)
+{
+    KorvexAudioProcessor p;
+    HostEventRecorder recorder (p);
+    p.getHub().getMessageCodeQueue().drain();
+
+    p.setCurrentProgram (7);
+    EXPECT_EQ (p.getCurrentProgram(), 7);
+    EXPECT_EQ (p.getHub().getEditBuffer(), p.getHub().getProgramGroup().getSlot (7));
+    EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(),
+               (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded, MessageCode::hostProgramSelected }));
+    EXPECT_EQ (recorder.programChanges, 1);
+
+    // Every program parameter the host reads now is the new program's.
+    for (int h = 1; h < 59; ++h)
+    {
+        const int id = p.getHub().getParameterTable().getIdOfHostIndex (h);
+        EXPECT_FLOAT_EQ (p.getParameters()[h]->getValue(),
+                         p.getHub().getEditBufferByte (id) / p.getHub().getParameterTable().getMaximum (id)) << h;
+    }
+    // and the host was told of each value that changed.
+    bool toldCutoff = false;
+    for (const auto& e : recorder.events)
+        toldCutoff |= e.kind == 'v' && e.index == 19;
+    EXPECT_EQ (toldCutoff, basicProgram()[17] != p.getHub().getEditBufferByte (17));
+}
+
+TEST (HostPrograms, IndexesOutsideTheFortyAreIgnored)
+{
+    KorvexAudioProcessor p;
+    p.setCurrentProgram (2);
+    for (int index : { -1, 40, 1000 })
+    {
+        p.setCurrentProgram (index);
+        p.changeProgramName (index, "Nope");
+        EXPECT_EQ (p.getCurrentProgram(), 2);
+        EXPECT_EQ (p.getProgramName (index), "");
+    }
+}
+
+TEST (HostPrograms, RenamingStoresTheNameAndReloadsTheCurrentProgram)
+{
+    KorvexAudioProcessor p;
+    p.setCurrentProgram (7);
+    p.getParameters()[19]->setValue (0.0f);   // an unsaved edit
+
+    p.changeProgramName (3, "Pad");
+    const auto slot3 = p.getHub().getProgramGroup().getSlot (3);
+    EXPECT_EQ (0, std::memcmp (slot3.data() + 65, "Pad             ", 16));
+    EXPECT_EQ (p.getProgramName (3), "Pad");
+    EXPECT_EQ (p.getHub().getEditBuffer(), p.getHub().getProgramGroup().getSlot (7));
+}

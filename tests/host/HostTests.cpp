@@ -1,0 +1,168 @@
+// What a host sees of the built bundle, loaded the way a host loads it.
+#include "HostSession.h"
+#include "support/MessagePump.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+juce::File bundleUnderTest()
+{
+    return juce::File (juce::SystemStats::getEnvironmentVariable ("KORVEX_BUNDLE", {}));
+}
+
+class HostedPlugin : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        session = std::make_unique<HostSession> (bundleUnderTest());
+        ASSERT_TRUE (session->isLoaded()) << session->getError();
+    }
+
+    void TearDown() override { session.reset(); }
+
+    juce::AudioPluginInstance& plugin() { return session->getInstance(); }
+
+    std::unique_ptr<HostSession> session;
+};
+
+// Program parameter host index -> (program byte, maximum) for a few parameters.
+struct Probe { int host; int byte; float maximum; };
+const Probe kProbes[] = { { 19, 17, 120 }, { 2, 0, 120 }, { 5, 3, 1 }, { 21, 19, 2 }, { 55, 53, 6 }, { 1, 89, 127 } };
+} // namespace
+
+TEST_F (HostedPlugin, FactoryIdentity)
+{
+    const auto factory = session->readFactory();
+    EXPECT_EQ (factory.vendor, "Tallowmere");
+    EXPECT_EQ (factory.email, "");
+    EXPECT_EQ (factory.flags & 0x10, 0x10);   // Unicode
+    ASSERT_EQ (factory.classes.size(), 2u);
+
+    const juce::uint32 qvnm = 0x51766e6d, vx4t = 0x56783474;   // "Qvnm", "Vx4t"
+    for (const auto& c : factory.classes)
+    {
+        SCOPED_TRACE (c.category.toStdString());
+        EXPECT_EQ (c.name, "Velmarine");
+        EXPECT_EQ (c.subCategories, "Fx");
+        EXPECT_EQ (c.version, "1.4.1");
+        EXPECT_EQ (c.sdkVersion, "VST 3.7.2");
+        EXPECT_EQ (c.id[0], 0xABCDEF01u);
+        EXPECT_EQ (c.id[2], qvnm);
+        EXPECT_EQ (c.id[3], vx4t);
+    }
+    EXPECT_EQ (factory.classes[0].category, "Audio Module Class");
+    EXPECT_EQ (factory.classes[0].id[1], 0x9182FAEBu);
+    EXPECT_EQ (factory.classes[1].category, "Component Controller Class");
+    EXPECT_EQ (factory.classes[1].id[1], 0x1234ABCDu);
+}
+
+TEST_F (HostedPlugin, DescriptionAndBuses)
+{
+    const auto& d = session->getDescription();
+    EXPECT_EQ (d.manufacturerName, "Tallowmere");
+    EXPECT_EQ (d.name, "Velmarine");
+    EXPECT_EQ (d.category, "Fx");
+    EXPECT_EQ (d.version, "1.4.1");
+
+    EXPECT_EQ (plugin().getBusCount (true), 1);
+    EXPECT_EQ (plugin().getBusCount (false), 1);
+    EXPECT_EQ (plugin().getChannelCountOfBus (true, 0), 2);
+    EXPECT_EQ (plugin().getChannelCountOfBus (false, 0), 2);
+}
+
+TEST_F (HostedPlugin, ParametersAndPrograms)
+{
+    const auto& parameters = plugin().getParameters();
+    // 317 of the processor's own, then the wrapper's Bypass and Program.
+    ASSERT_EQ (parameters.size(), 319);
+
+    struct Name { int index; const char* name; };
+    const Name names[] = { { 0, "PROGRAM" }, { 1, "VOLUME" }, { 20, "FILTER RESONANCE " }, { 40, "AFTCH  FILTER" },
+                           { 59, "CC# 0" }, { 186, "CC# 127" }, { 187, "AT# 0" }, { 314, "AT# 127" },
+                           { 315, "PITCHBEND" }, { 316, "CHANNELPRESS" } };
+    for (const auto& n : names)
+        EXPECT_EQ (parameters[n.index]->getName (128), n.name) << n.index;
+
+    EXPECT_EQ (plugin().getNumPrograms(), 40);
+    const auto live = session->readProgramNamesLive();
+    ASSERT_EQ (live.size(), 40);
+    for (int i = 0; i < 40; ++i)
+    {
+        EXPECT_EQ (plugin().getProgramName (i), live[i]) << i;
+        EXPECT_TRUE (live[i].isNotEmpty()) << i;
+    }
+}
+
+TEST_F (HostedPlugin, BankBlockInsideTheStateWrapper)
+{
+    const auto bank = session->readComponentState();
+    ASSERT_GE (bank.getSize(), 5273u);
+    EXPECT_EQ (0, std::memcmp (bank.getData(), "Ph_5KorvexBankVersion100", 24));
+    EXPECT_EQ (static_cast<const juce::uint8*> (bank.getData())[5272], 0);
+}
+
+TEST_F (HostedPlugin, AudioPassesThroughAndNoMidiComesBack)
+{
+    plugin().prepareToPlay (48000.0, 512);
+    juce::AudioBuffer<float> audio (2, 512);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 512; ++i)
+            audio.setSample (ch, i, 0.5f * std::sin (0.02f * (float) i + (float) ch));
+    const juce::AudioBuffer<float> original (audio);
+
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 0);
+    midi.addEvent (juce::MidiMessage::noteOff (1, 60), 100);
+    plugin().processBlock (audio, midi);
+
+    EXPECT_TRUE (midi.isEmpty());
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 512; ++i)
+            ASSERT_FLOAT_EQ (audio.getSample (ch, i), original.getSample (ch, i)) << ch << " " << i;
+    plugin().releaseResources();
+}
+
+TEST_F (HostedPlugin, ProgramNamesFollowABankBlockAtOnce)
+{
+    auto bank = session->readComponentState();
+    ASSERT_GE (bank.getSize(), 5273u);
+
+    // Rename every program in the block, as another instance would have saved it.
+    auto* bytes = static_cast<char*> (bank.getData());
+    for (int slot = 0; slot < 40; ++slot)
+    {
+        const auto name = juce::String ("Restored ") + juce::String (slot).paddedLeft ('0', 2);
+        std::memset (bytes + 24 + slot * 128 + 65, ' ', 16);
+        std::memcpy (bytes + 24 + slot * 128 + 65, name.toRawUTF8(), (size_t) name.length());
+    }
+    session->writeComponentState (bank);
+
+    const auto live = session->readProgramNamesLive();
+    ASSERT_EQ (live.size(), 40);
+    EXPECT_EQ (live[0], "Restored 00");
+    EXPECT_EQ (live[39], "Restored 39");
+}
+
+TEST_F (HostedPlugin, ValuesAHostReadsFollowAProgramSelection)
+{
+    const auto bank = session->readComponentState();
+    const auto* bytes = static_cast<const juce::uint8*> (bank.getData());
+
+    for (int program : { 5, 17, 0 })
+    {
+        plugin().setCurrentProgram (program);
+        pumpMessagesFor (100);
+        EXPECT_EQ (plugin().getCurrentProgram(), program);
+
+        for (const auto& probe : kProbes)
+        {
+            const int stored = bytes[24 + program * 128 + probe.byte];
+            const float expected = juce::jmin (1.0f, (float) stored / probe.maximum);
+            EXPECT_NEAR (plugin().getParameters()[probe.host]->getValue(), expected, 1.0e-6) << "program " << program << " host " << probe.host;
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <string>
+#include <vector>
+
+// Records what a host would hear from a processor: gestures and values.
+class HostEventRecorder : public juce::AudioProcessorListener
+{
+public:
+    struct Event
+    {
+        char kind;   // 'b' begin, 'v' value, 'e' end
+        int index;
+        float value;
+    };
+
+    explicit HostEventRecorder (juce::AudioProcessor& p) : processor (p) { processor.addListener (this); }
+    ~HostEventRecorder() override { processor.removeListener (this); }
+
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override { add ('v', index, value); }
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { add ('b', index, 0); }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { add ('e', index, 0); }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+    {
+        if (details.programChanged)
+            ++programChanges;
+    }
+
+    // "b19 v19 v19 e19": the kinds and indexes in order.
+    std::string summary() const
+    {
+        std::string text;
+        for (const auto& e : events)
+            text += (text.empty() ? "" : " ") + std::string (1, e.kind) + std::to_string (e.index);
+        return text;
+    }
+
+    std::vector<Event> events;
+    int programChanges = 0;
+
+private:
+    void add (char kind, int index, float value)
+    {
+        const juce::ScopedLock sl (lock);
+        events.push_back ({ kind, index, value });
+    }
+
+    juce::AudioProcessor& processor;
+    juce::CriticalSection lock;
+};

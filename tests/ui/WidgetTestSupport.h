@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/MessagePump.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// A mouse event at (x, y) in c's own coordinates, as the framework would
+// deliver it to c; no display needed.
+inline juce::MouseEvent mouseAt (juce::Component& c, int x, int y)
+{
+    const juce::Point<float> p ((float) x, (float) y);
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), p,
+                             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+                             juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                             juce::MouseInputSource::defaultTiltY, &c, &c, now, p, now, 1, false);
+}
+
+// Counts the change messages of one broadcaster.
+struct ChangeCounter : juce::ChangeListener
+{
+    explicit ChangeCounter (juce::ChangeBroadcaster& b) : broadcaster (b) { broadcaster.addChangeListener (this); }
+    ~ChangeCounter() override { broadcaster.removeChangeListener (this); }
+
+    // Delivers pending change messages, then returns the count so far.
+    int count()
+    {
+        pumpPendingMessages();
+        return received;
+    }
+
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++received; }
+
+    juce::ChangeBroadcaster& broadcaster;
+    int received = 0;
+};

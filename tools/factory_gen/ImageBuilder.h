@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Recipe.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using Record = std::array<std::uint8_t, 128>;
+
+// The record a recipe describes: common settings, then the kind's, then the
+// entry's own; the name padded with blanks; everything else 0.
+Record buildRecord (const Recipe& recipe);
+
+// Problems that would make the image unusable (wrong count, a value outside
+// its parameter's range, a bad or repeated name); empty when all is well.
+std::vector<std::string> checkRecipes (const std::vector<Recipe>& recipes);
+
+// "Ruziz05 Data>", the records in order, "<Ruziz05 Data".
+std::vector<std::uint8_t> buildImage (const std::vector<Recipe>& recipes);
