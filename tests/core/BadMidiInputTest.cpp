@@ -19,9 +19,7 @@ struct HubState
     static HubState of (const MidiCntrState& hub)
     {
         HubState state;
-        for (int g = 0; g < kNumGroups; ++g)
-            for (int s = 0; s < kSlotsPerGroup; ++s)
-                state.slots.push_back (hub.getGroupSlot (g, s));
+        state.slots = allSlots (hub);
         state.editBuffer = hub.getEditBuffer();
         for (int r = 0; r < MidiCntrState::kNumGlobals; ++r)
             state.globals.push_back (hub.getGlobal (r));

@@ -5,15 +5,6 @@
 
 namespace
 {
-std::vector<ProgramRecord> allSlots (const MidiCntrState& hub)
-{
-    std::vector<ProgramRecord> slots;
-    for (int g = 0; g < kNumGroups; ++g)
-        for (int s = 0; s < kSlotsPerGroup; ++s)
-            slots.push_back (hub.getGroupSlot (g, s));
-    return slots;
-}
-
 Bytes programRequest (int bank, int prog)
 {
     return { 0xF0, 0x01, 0x32, 0x05, (juce::uint8) bank, (juce::uint8) prog, 0xF7 };

@@ -104,15 +104,6 @@ private:
     std::mt19937 random;
 };
 
-std::vector<ProgramRecord> slotsOf (const MidiCntrState& hub)
-{
-    std::vector<ProgramRecord> slots;
-    for (int g = 0; g < kNumGroups; ++g)
-        for (int s = 0; s < kSlotsPerGroup; ++s)
-            slots.push_back (hub.getGroupSlot (g, s));
-    return slots;
-}
-
 void expectHubIntact (MidiCntrState& hub, int input)
 {
     for (int g = 0; g < kNumGroups; ++g)
@@ -155,9 +146,9 @@ TEST (FuzzIncomingMidi, RandomAndMutatedInputCorruptsNothing)
     MidiFuzzer fuzz (20240611);
 
     Bytes lastStart;
-    auto slots = slotsOf (rig.hub);
+    auto slots = allSlots (rig.hub);
     const auto checkSlots = [&] (bool fromOwnInput, int input) {
-        const auto now = slotsOf (rig.hub);
+        const auto now = allSlots (rig.hub);
         expectOnlyAddressedSlot (slots, now, lastStart, fromOwnInput, input);
         slots = now;
     };
