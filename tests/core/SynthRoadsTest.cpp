@@ -1,3 +1,4 @@
+#include "support/HostEventRecorder.h"
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
 
@@ -10,31 +11,9 @@ namespace
 constexpr int kFilterCutoffHost = 19;
 constexpr int kFilterCutoffId = 17;
 
-struct HostRecorder : public juce::AudioProcessorListener
-{
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
-    {
-        events.push_back ("set " + juce::String (index) + " " + juce::String (value, 4));
-    }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
-    {
-        events.push_back ("begin " + juce::String (index));
-    }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override
-    {
-        events.push_back ("end " + juce::String (index));
-    }
-
-    std::vector<juce::String> events;
-};
-
 struct RecordedRig : public ProcessorRig
 {
-    RecordedRig() { processor.addListener (&host); }
-    ~RecordedRig() { processor.removeListener (&host); }
-
-    HostRecorder host;
+    HostEventRecorder host { processor };
 };
 } // namespace
 
@@ -61,8 +40,8 @@ TEST (SynthRoads, AnNrpnFromTheSynthesizerReachesTheHostInsideAGestureAndGoesBac
         else
             rig.processor.flushSynthValues();
 
-        const std::vector<juce::String> opened { "begin 19", "set 19 " + juce::String (90.0f / 120.0f, 4) };
-        EXPECT_EQ (rig.host.events, opened);
+        EXPECT_EQ (rig.host.summary(), "b19 v19");
+        EXPECT_FLOAT_EQ (rig.host.events.back().value, 90.0f / 120.0f);
         EXPECT_TRUE (rig.processor.isGestureOpen (kFilterCutoffHost));
         EXPECT_EQ (rig.processor.getHub().getEditBufferByte (kFilterCutoffId), 90);
 
@@ -73,7 +52,7 @@ TEST (SynthRoads, AnNrpnFromTheSynthesizerReachesTheHostInsideAGestureAndGoesBac
         // The gesture ends 200 ms after the last change.
         pumpMessagesFor (KorvexAudioProcessor::kGestureMilliseconds + 100);
         EXPECT_FALSE (rig.processor.isGestureOpen (kFilterCutoffHost));
-        EXPECT_EQ (rig.host.events.back(), "end 19");
+        EXPECT_EQ (rig.host.summary(), "b19 v19 e19");
     }
 }
 
@@ -101,7 +80,7 @@ TEST (SynthRoads, BankSelectThenProgramChangeMovesTheHostsProgramParameter)
     EXPECT_EQ (hub.getCurrentLocation(), 127);
     EXPECT_EQ (hub.getEditBuffer(), hub.getGroupSlot (3, 7));
     EXPECT_FLOAT_EQ (rig.processor.getParameter (0), 127.0f / 399.0f);
-    EXPECT_EQ (rig.host.events, (std::vector<juce::String> { "begin 0", "set 0 " + juce::String (127.0f / 399.0f, 4), "end 0" }));
+    EXPECT_EQ (rig.host.summary(), "b0 v0 e0");
     ASSERT_TRUE (rig.settle());
     EXPECT_TRUE (rig.synth.received().empty());
 }
