@@ -40,26 +40,33 @@ private:
     float factor;
 };
 
-struct EmbeddedFaces
+// Decoded once and kept until the framework shuts down (not a static: the
+// framework's own leak checks run before statics are destroyed). Typefaces are
+// immutable and reference counted, so any thread may measure or draw with them.
+class EmbeddedFaces : private juce::DeletedAtShutdown
 {
-    juce::Typeface::Ptr regular, bold, black;
+public:
+    EmbeddedFaces()
+        : regular (juce::Typeface::createSystemTypefaceFor (KorvexFonts::LiberationSansRegular_ttf,
+                                                            (size_t) KorvexFonts::LiberationSansRegular_ttfSize)),
+          bold (juce::Typeface::createSystemTypefaceFor (KorvexFonts::LiberationSansBold_ttf,
+                                                         (size_t) KorvexFonts::LiberationSansBold_ttfSize)),
+          black (new NarrowedTypeface ("Arial Black", bold, EmbeddedFonts::arialBlackWidth))
+    {
+    }
+
+    ~EmbeddedFaces() override { clearSingletonInstance(); }
+
+    const juce::Typeface::Ptr regular, bold, black;
+
+    JUCE_DECLARE_SINGLETON (EmbeddedFaces, false)
 };
 
-// Decoded once for the process; typefaces are immutable and reference counted,
-// so any thread may measure or draw with them.
+JUCE_IMPLEMENT_SINGLETON (EmbeddedFaces)
+
 const EmbeddedFaces& embeddedFaces()
 {
-    static const EmbeddedFaces faces = []
-    {
-        EmbeddedFaces f;
-        f.regular = juce::Typeface::createSystemTypefaceFor (KorvexFonts::LiberationSansRegular_ttf,
-                                                             (size_t) KorvexFonts::LiberationSansRegular_ttfSize);
-        f.bold = juce::Typeface::createSystemTypefaceFor (KorvexFonts::LiberationSansBold_ttf,
-                                                          (size_t) KorvexFonts::LiberationSansBold_ttfSize);
-        f.black = new NarrowedTypeface ("Arial Black", f.bold, EmbeddedFonts::arialBlackWidth);
-        return f;
-    }();
-    return faces;
+    return *EmbeddedFaces::getInstance();
 }
 } // namespace
 

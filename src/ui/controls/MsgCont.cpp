@@ -23,8 +23,15 @@ MsgCont::MsgCont (const juce::String& text, int width, int height)
 
     setBounds (0, 0, width, height);
     toFront (false);
-    enterModalState (true);
+    // The box is not on screen yet: it takes the keys once its owner shows it.
+    enterModalState (false);
     setVisible (true);
+}
+
+void MsgCont::parentHierarchyChanged()
+{
+    if (isShowing())
+        grabKeyboardFocus();
 }
 
 MsgCont::~MsgCont()

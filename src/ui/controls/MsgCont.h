@@ -30,6 +30,7 @@ public:
     int getRequestCode() const { return requestCode; }
 
     void paint (juce::Graphics&) override;
+    void parentHierarchyChanged() override;
 
 private:
     void axButtonEvent (int event, int buttonId) override;
