@@ -12,14 +12,8 @@ bool isDumpOfKind (const juce::uint8* bytes, size_t numBytes, size_t offset, juc
         return false;
 
     const auto* dump = bytes + offset;
-    if (dump[0] != Sysex::kStart || dump[1] != Sysex::kManufacturer || dump[2] != Sysex::kModel
-        || dump[3] != kind || dump[length - 1] != Sysex::kEnd)
-        return false;
-
-    for (size_t i = 4; i < length - 1; ++i)
-        if (dump[i] >= 0x80)
-            return false;
-    return true;
+    return Sysex::hasOwnHeader (dump, length) && dump[3] == kind && dump[length - 1] == Sysex::kEnd
+           && Sysex::onlyDataBytes (dump + 4, dump + length - 1);
 }
 
 juce::MemoryBlock toBlock (const std::vector<std::uint8_t>& bytes)

@@ -218,7 +218,6 @@ private:
 
     juce::SpinLock noteLock;
     juce::MidiBuffer queuedNotes;
-    juce::uint32 firstNoteStamp = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
 };

@@ -20,14 +20,6 @@ bool isRealtime (int status)
     return status >= 0xF8;
 }
 
-bool dataBytesValid (const juce::uint8* data, int size)
-{
-    for (int i = 1; i < size; ++i)
-        if (data[i] >= 0x80)
-            return false;
-    return true;
-}
-
 // Data bytes, optionally closed by F7: the rest of a SysEx that came in parts.
 bool isSysexContinuation (const juce::uint8* data, int size)
 {
@@ -57,7 +49,7 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
 
     if (kind >= 0x80 && kind <= 0xE0)
     {
-        if (size < neededSize (kind) || ! dataBytesValid (data, neededSize (kind)))
+        if (size < neededSize (kind) || ! Sysex::onlyDataBytes (data + 1, data + neededSize (kind)))
             return;
 
         const int d1 = data[1];

@@ -6,6 +6,15 @@ void addController (juce::MidiBuffer& buffer, int channel, int controller, int v
 {
     buffer.addEvent (juce::MidiMessage::controllerEvent (juce::jlimit (1, 16, channel), controller, value & 0x7F), 0);
 }
+
+// All four parts: number MSB and LSB, value MSB and LSB.
+void addCompleteNrpn (juce::MidiBuffer& buffer, int channel, int number, int value)
+{
+    addController (buffer, channel, 99, (number >> 7) & 0x7F);
+    addController (buffer, channel, 98, number & 0x7F);
+    addController (buffer, channel, 6, (value >> 7) & 0x7F);
+    addController (buffer, channel, 38, value & 0x7F);
+}
 } // namespace
 
 // The cache test, its update and the queueing form one critical section under
@@ -32,10 +41,7 @@ void MidiCntrState::sendParameterNrpn (int id, int value)
 
     if (number != lastNrpnNumber)
     {
-        addController (buffer, channel, 99, number >> 7);
-        addController (buffer, channel, 98, number & 0x7F);
-        addController (buffer, channel, 6, valueHigh);
-        addController (buffer, channel, 38, valueLow);
+        addCompleteNrpn (buffer, channel, number, value);
         lastNrpnNumber = number;
         lastNrpnValueHigh = valueHigh;
     }
@@ -72,10 +78,7 @@ void MidiCntrState::sendGlobalNrpn (int number, int value)
 
     const int channel = getMidiChannel();
     juce::MidiBuffer buffer;
-    addController (buffer, channel, 99, (number / 128) & 0x7F);
-    addController (buffer, channel, 98, number % 128);
-    addController (buffer, channel, 6, (value / 128) & 0x7F);
-    addController (buffer, channel, 38, value % 128);
+    addCompleteNrpn (buffer, channel, number, value);
     port.sendBuffer (buffer);
 
     lastNrpnNumber = -1;

@@ -17,16 +17,6 @@ enum RequestType
     kRequestGlobals = 14,
 };
 
-// Between F0 and the final byte a SysEx carries data bytes only; one with a
-// status byte inside was broken on its way.
-bool carriesOnlyData (const juce::uint8* data, int size)
-{
-    for (int i = 1; i < size - 1; ++i)
-        if (data[i] >= 0x80)
-            return false;
-    return true;
-}
-
 // The group after which a receive of that mode ends.
 int lastGroupOfReceive (int mode)
 {
@@ -109,9 +99,10 @@ void MidiCntrState::handleSysex (const juce::uint8* data, int size)
     if (data[1] == kUniversalNonRealtime && data[3] == kIdentityReply)
         return;
 
-    // Only this maker's and this model's messages; anything else might happen
-    // to carry our command bytes.
-    if (data[1] != Sysex::kManufacturer || data[2] != Sysex::kModel || ! carriesOnlyData (data, size))
+    // Only this maker's and this model's messages (anything else might happen
+    // to carry our command bytes), and only whole ones: a status byte between
+    // F0 and the final byte means the message was broken on its way.
+    if (! Sysex::hasOwnHeader (data, (size_t) size) || ! Sysex::onlyDataBytes (data + 1, data + size - 1))
         return;
 
     switch (data[3])

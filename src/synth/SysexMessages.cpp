@@ -2,6 +2,8 @@
 
 #include "synth/SevenBitPacking.h"
 
+#include <algorithm>
+
 namespace
 {
 std::vector<std::uint8_t> withHeader (std::initializer_list<std::uint8_t> body)
@@ -25,6 +27,16 @@ void appendPackedAndEnd (std::vector<std::uint8_t>& message, const ProgramRecord
 
 namespace Sysex
 {
+bool hasOwnHeader (const std::uint8_t* data, std::size_t size)
+{
+    return data != nullptr && size >= 3 && data[0] == kStart && data[1] == kManufacturer && data[2] == kModel;
+}
+
+bool onlyDataBytes (const std::uint8_t* begin, const std::uint8_t* end)
+{
+    return std::all_of (begin, end, [] (std::uint8_t byte) { return byte < 0x80; });
+}
+
 std::vector<std::uint8_t> programDump (int bank, int prog, const ProgramRecord& record)
 {
     auto message = withHeader ({ kProgramDump, (std::uint8_t) (bank & 0x7F), (std::uint8_t) (prog & 0x7F) });

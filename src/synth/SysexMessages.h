@@ -2,6 +2,7 @@
 
 #include "synth/ProgramRecord.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,11 @@ constexpr int kProgramDumpSize = 159;      // F0 01 32 02 bank prog, 152, F7
 constexpr int kEditBufferDumpSize = 157;   // F0 01 32 03, 152, F7
 constexpr int kProgramDumpDataOffset = 6;
 constexpr int kEditBufferDumpDataOffset = 4;
+
+// F0 01 32: a message of this maker and model.
+bool hasOwnHeader (const std::uint8_t* data, std::size_t size);
+// No status byte (0x80 and up) in [begin, end): data a message carries whole.
+bool onlyDataBytes (const std::uint8_t* begin, const std::uint8_t* end);
 
 std::vector<std::uint8_t> programDump (int bank, int prog, const ProgramRecord& record);
 std::vector<std::uint8_t> programRequest (int bank, int prog);
