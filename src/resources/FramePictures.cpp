@@ -198,19 +198,11 @@ juce::Image toolBarPicture()
     return cachedPicture ("toolBar", 2180, 184, paintToolBar);
 }
 
-juce::Image prophet5PlatePicture()
-{
-    return cachedPicture ("plate5", 300, 60, [] (juce::Graphics& g, int w, int h) { paintPlate (g, w, h, 0); });
-}
-
-juce::Image prophet10PlatePicture()
-{
-    return cachedPicture ("plate10", 300, 60, [] (juce::Graphics& g, int w, int h) { paintPlate (g, w, h, 1); });
-}
-
 juce::Image modelPlatePicture (int model)
 {
-    return model == 0 ? prophet5PlatePicture() : prophet10PlatePicture();
+    const auto m = model == 0 ? 0 : 1;
+    return cachedPicture ("plate" + juce::String (m == 0 ? 5 : 10), 300, 60,
+                          [m] (juce::Graphics& g, int w, int h) { paintPlate (g, w, h, m); });
 }
 
 juce::Image computerKeyPicture()
@@ -218,17 +210,9 @@ juce::Image computerKeyPicture()
     return cachedPicture ("computerKeys", 375, 107, paintComputerKeys);
 }
 
-juce::Image prophet5AboutPicture()
-{
-    return cachedPicture ("about5", 512, 400, [] (juce::Graphics& g, int w, int h) { paintAbout (g, w, h, 0); });
-}
-
-juce::Image prophet10AboutPicture()
-{
-    return cachedPicture ("about10", 512, 400, [] (juce::Graphics& g, int w, int h) { paintAbout (g, w, h, 1); });
-}
-
 juce::Image aboutPicture (int model)
 {
-    return model == 0 ? prophet5AboutPicture() : prophet10AboutPicture();
+    const auto m = model == 0 ? 0 : 1;
+    return cachedPicture ("about" + juce::String (m == 0 ? 5 : 10), 512, 400,
+                          [m] (juce::Graphics& g, int w, int h) { paintAbout (g, w, h, m); });
 }

@@ -180,24 +180,11 @@ void paintVelocityBox (juce::Graphics& g, int w, int h)
 }
 } // namespace
 
-juce::Image whiteKeyUpPicture()
+juce::Image keyPicture (bool black, bool held)
 {
-    return cachedPicture ("whiteKeyUp", 25, 152, [] (juce::Graphics& g, int w, int h) { paintWhiteKey (g, w, h, false); });
-}
-
-juce::Image whiteKeyDownPicture()
-{
-    return cachedPicture ("whiteKeyDown", 25, 152, [] (juce::Graphics& g, int w, int h) { paintWhiteKey (g, w, h, true); });
-}
-
-juce::Image blackKeyUpPicture()
-{
-    return cachedPicture ("blackKeyUp", 16, 100, [] (juce::Graphics& g, int w, int h) { paintBlackKey (g, w, h, false); });
-}
-
-juce::Image blackKeyDownPicture()
-{
-    return cachedPicture ("blackKeyDown", 16, 100, [] (juce::Graphics& g, int w, int h) { paintBlackKey (g, w, h, true); });
+    const auto key = juce::String (black ? "blackKey" : "whiteKey") + (held ? "Down" : "Up");
+    return cachedPicture (key, black ? 16 : 25, black ? 100 : 152, [black, held] (juce::Graphics& g, int w, int h)
+                          { (black ? paintBlackKey : paintWhiteKey) (g, w, h, held); });
 }
 
 juce::Image wheelWellPicture()

@@ -39,22 +39,21 @@ void paintKnobStrip (juce::Graphics& g, int, int)
 void paintCollar (juce::Graphics& g, float radius, float tickRadius)
 {
     const juce::Point<float> c (PictureLayout::knobCapSize * 0.5f, PictureLayout::knobCapSize * 0.5f);
-    const auto disc = [c] (float r) { return juce::Rectangle<float> (r * 2.0f, r * 2.0f).withCentre (c); };
 
     g.setColour (juce::Colours::black.withAlpha (0.5f));
-    g.fillEllipse (disc (radius + 1.0f).translated (0.6f, 1.0f));
+    g.fillEllipse (disc (c, radius + 1.0f).translated (0.6f, 1.0f));
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a6e74), c.x - radius, c.y - radius,
                                              juce::Colour (0xff1c1d20), c.x + radius, c.y + radius, false));
-    g.fillEllipse (disc (radius));
+    g.fillEllipse (disc (c, radius));
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff2c2e32), c.x, c.y, juce::Colour (0xff3e4146), c.x + radius, c.y, true));
-    g.fillEllipse (disc (radius - 1.5f));
-    bevel (g, disc (radius), radius, juce::Colours::white.withAlpha (0.45f), juce::Colours::black.withAlpha (0.6f));
+    g.fillEllipse (disc (c, radius - 1.5f));
+    bevel (g, disc (c, radius), radius, juce::Colours::white.withAlpha (0.45f), juce::Colours::black.withAlpha (0.6f));
 
     if (tickRadius <= 0.0f)
         return;
     for (int i = 0; i <= 10; ++i)
     {
-        const auto a = juce::degreesToRadians (PictureLayout::knobSweepDegrees * ((float) i / 10.0f - 0.5f));
+        const auto a = PictureLayout::knobAngleForStep (i * (PictureLayout::knobSteps - 1) / 10);
         const juce::Point<float> dir (std::sin (a), -std::cos (a));
         const auto length = (i == 0 || i == 5 || i == 10) ? 3.5f : 2.2f;
         g.setColour (juce::Colour (0xffd8d8d6));
@@ -87,19 +86,20 @@ juce::Image knobStripPicture()
     return cachedPicture ("knobStrip", PictureLayout::knobStripWidth, PictureLayout::knobStripHeight, paintKnobStrip);
 }
 
-juce::Image knobCap0Picture()
+juce::Image knobCapPicture (int type)
 {
-    return cachedPicture ("knobCap0", 80, 80, [] (juce::Graphics& g, int, int) { paintCollar (g, 23.0f, 0.0f); });
-}
-
-juce::Image knobCap1Picture()
-{
-    return cachedPicture ("knobCap1", 80, 80, [] (juce::Graphics& g, int, int) { paintCollar (g, 22.0f, 19.5f); });
-}
-
-juce::Image knobCap2Picture()
-{
-    return cachedPicture ("knobCap2", 80, 80, [] (juce::Graphics& g, int, int) { paintCollar (g, 25.0f, 25.5f); });
+    // the collar's radius and where its ticks start (none on cap 0)
+    struct Collar
+    {
+        float radius, tickRadius;
+    };
+    static constexpr Collar collars[PictureLayout::knobCapTypes] = { { 23.0f, 0.0f }, { 22.0f, 19.5f }, { 25.0f, 25.5f } };
+    if (type < 0 || type >= PictureLayout::knobCapTypes)
+        return {};
+    const auto collar = collars[type];
+    const auto size = PictureLayout::knobCapSize;
+    return cachedPicture ("knobCap" + juce::String (type), size, size,
+                          [collar] (juce::Graphics& g, int, int) { paintCollar (g, collar.radius, collar.tickRadius); });
 }
 
 juce::Image envelopeGridPicture()

@@ -91,19 +91,17 @@ juce::Image gridThumbPicture()
     return cachedPicture ("gridThumb", 14, 31, [] (juce::Graphics& g, int w, int h) { paintGrip (g, w, h, 3.0f); });
 }
 
-juce::Image libButtonBodyPicture()
+juce::Image libButtonPicture (LibButtonPart part)
 {
-    return cachedPicture ("libButtonBody", 200, 48, [] (juce::Graphics& g, int w, int h) { paintLibButtonPart (g, w, h, false); });
-}
-
-juce::Image libButtonEndPicture()
-{
-    return cachedPicture ("libButtonEnd", 10, 48, [] (juce::Graphics& g, int w, int h) { paintLibButtonPart (g, w, h, true); });
+    const auto rightEnd = part == LibButtonPart::end;
+    return cachedPicture (rightEnd ? "libButtonEnd" : "libButtonBody", rightEnd ? 10 : 200, 48,
+                          [rightEnd] (juce::Graphics& g, int w, int h) { paintLibButtonPart (g, w, h, rightEnd); });
 }
 
 juce::Image windowButtonsPicture()
 {
-    return cachedPicture ("windowButtons", 54, 30, paintWindowButtons);
+    using namespace PictureLayout;
+    return cachedPicture ("windowButtons", 3 * windowButtonPitch, 2 * windowButtonHeight, paintWindowButtons);
 }
 
 juce::Image gridRowPicture()

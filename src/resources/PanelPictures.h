@@ -25,6 +25,7 @@ float knobAngleForStep (int step);   // radians, 0 up, clockwise positive
 
 // Knob caps: 80 x 80, centred at (40, 40), drawn at reduced opacity behind a knob.
 inline constexpr int knobCapSize = 80;
+inline constexpr int knobCapTypes = 3;
 
 // Wheel strip: 35 frames of 55 x 200, 54 pixels apart (neighbours share one
 // column); frame 0 is the wheel at its lowest value.
@@ -64,22 +65,20 @@ extern const ComputerKey computerKeys[computerKeyCount];
 
 // Panel controls and the knob holder's pictures.
 juce::Image knobStripPicture();          // 3655 x 55, 61 frames
-juce::Image knobCap0Picture();           // 80 x 80
-juce::Image knobCap1Picture();           // 80 x 80
-juce::Image knobCap2Picture();           // 80 x 80
+juce::Image knobCapPicture (int type);   // 80 x 80, cap 0, 1 or 2; a null image for any other type
 juce::Image envelopeGridPicture();       // 202 x 76
-juce::Image switchBodyPicture();         // 52 x 70, dark grey; halves at x 0 and 26
-juce::Image redButtonPicture();          // 52 x 70
-juce::Image greyButtonPicture();         // 52 x 70
+
+// The panel's push switches, 52 x 70: the dark grey switch body (halves at
+// x 0 and 26) and the red and grey buttons.
+enum class SwitchLook { body, red, grey };
+juce::Image switchPicture (SwitchLook look);
+
 juce::Image ledSheetPicture();           // 30 x 30
 juce::Image digitStripPicture();         // 24 x 349
 juce::Image digitFieldPicture();         // 160 x 79
 
 // Keyboard bar.
-juce::Image whiteKeyUpPicture();         // 25 x 152
-juce::Image whiteKeyDownPicture();       // 25 x 152
-juce::Image blackKeyUpPicture();         // 16 x 100
-juce::Image blackKeyDownPicture();       // 16 x 100
+juce::Image keyPicture (bool black, bool held);   // white 25 x 152, black 16 x 100
 juce::Image wheelWellPicture();          // 81 x 206
 juce::Image wheelStripPicture();         // 1891 x 200, 35 frames
 juce::Image octaveStripPicture();        // 269 x 18
@@ -87,18 +86,15 @@ juce::Image velocityBoxPicture();        // 27 x 13
 
 // Frame.
 juce::Image toolBarPicture();            // 2180 x 184, the bars' background texture
-juce::Image prophet5PlatePicture();      // 300 x 60
-juce::Image prophet10PlatePicture();     // 300 x 60
-juce::Image modelPlatePicture (int model);   // model 0: Prophet-5, any other: Prophet-10
+juce::Image modelPlatePicture (int model);   // 300 x 60; model 0: Prophet-5, any other: Prophet-10
 juce::Image computerKeyPicture();        // 375 x 107, drawn at the page's picture origin
-juce::Image prophet5AboutPicture();      // 512 x 400
-juce::Image prophet10AboutPicture();     // 512 x 400
-juce::Image aboutPicture (int model);    // model 0: Prophet-5, any other: Prophet-10
+juce::Image aboutPicture (int model);    // 512 x 400; model 0: Prophet-5, any other: Prophet-10
 
 // Library windows.
 juce::Image listThumbPicture();          // 25 x 43, library and preset lists
-juce::Image libButtonBodyPicture();      // 200 x 48, drawn at half size
-juce::Image libButtonEndPicture();       // 10 x 48, drawn at half size
+// The text button's face, drawn at half size: a 200 x 48 body and a 10 x 48 right end.
+enum class LibButtonPart { body, end };
+juce::Image libButtonPicture (LibButtonPart part);
 juce::Image windowButtonsPicture();      // 54 x 30
 juce::Image gridRowPicture();            // 240 x 62
 juce::Image gridThumbPicture();          // 14 x 31

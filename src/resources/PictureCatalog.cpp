@@ -1,8 +1,8 @@
 #include "resources/PictureCatalog.h"
 
-juce::Image cachedPicture (const char* key, int width, int height, void (*paint) (juce::Graphics&, int, int))
+juce::Image cachedPicture (const juce::String& key, int width, int height, const PicturePainter& paint)
 {
-    const auto hash = (juce::String ("korvex.picture.") + key).hashCode64();
+    const auto hash = ("korvex.picture." + key).hashCode64();
 
     auto image = juce::ImageCache::getFromHashCode (hash);
     if (image.isValid())

@@ -2,6 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <functional>
 #include <vector>
 
 // Every picture of the program is drawn by its own code, once, and kept in
@@ -10,16 +11,16 @@
 struct PictureEntry
 {
     const char* name;                 // what the picture is, for the sheet and the tests
-    int width;
-    int height;
     juce::Image (*get)();             // the cached picture
 };
 
+using PicturePainter = std::function<void (juce::Graphics&, int width, int height)>;
+
 // Draws `paint` into a new image of the given size the first time, then
 // returns the cached one. `key` must be unique per picture.
-juce::Image cachedPicture (const char* key, int width, int height, void (*paint) (juce::Graphics&, int width, int height));
+juce::Image cachedPicture (const juce::String& key, int width, int height, const PicturePainter& paint);
 
-// All pictures, for the picture sheet and the size test.
+// All pictures, for the picture sheet and the tests.
 std::vector<PictureEntry> allPictures();
 
 // The catalogue's parts, one per group of pictures (each in its own file).

@@ -30,6 +30,11 @@ juce::Font font (const juce::String& family, float height, bool bold)
     return wanted;
 }
 
+juce::Rectangle<float> disc (juce::Point<float> centre, float radius)
+{
+    return juce::Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre (centre);
+}
+
 void fillVertical (juce::Graphics& g, juce::Rectangle<float> r, juce::Colour top, juce::Colour bottom, float corner)
 {
     g.setGradientFill (juce::ColourGradient::vertical (top, r.getY(), bottom, r.getBottom()));
@@ -66,7 +71,7 @@ void brushMarks (juce::Graphics& g, juce::Rectangle<int> area, juce::int64 seed,
 
 void led (juce::Graphics& g, juce::Point<float> centre, float radius, juce::Colour hue, bool lit)
 {
-    const auto lens = juce::Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre (centre);
+    const auto lens = disc (centre, radius);
 
     // bezel: a dark ring, lit on its lower edge as a recess is
     fillVertical (g, lens.expanded (radius * 0.22f), juce::Colour (0xff050506), juce::Colour (0xff5a5d62), radius * 1.3f);
@@ -98,12 +103,10 @@ void led (juce::Graphics& g, juce::Point<float> centre, float radius, juce::Colo
 
 void knob (juce::Graphics& g, juce::Point<float> c, float r, float angle)
 {
-    const auto disc = [c] (float radius) { return juce::Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre (c); };
-
     // skirt: dark grey, lit at the top left
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff5b5f65), c.x - r * 0.7f, c.y - r * 0.7f,
                                              juce::Colour (0xff141517), c.x + r * 0.7f, c.y + r * 0.7f, false));
-    g.fillEllipse (disc (r));
+    g.fillEllipse (disc (c, r));
 
     // knurl: ridges that turn with the knob, each lit by where it faces; a
     // bigger knob gets more of them, not wider ones
@@ -117,25 +120,25 @@ void knob (juce::Graphics& g, juce::Point<float> c, float r, float angle)
         g.drawLine ({ onCircle (c, r * 0.78f, a), onCircle (c, r * 0.97f, a) }, juce::jmax (0.8f, spacing * 0.45f));
     }
     g.setColour (juce::Colours::black.withAlpha (0.7f));
-    g.drawEllipse (disc (r - 0.5f), 1.0f);
+    g.drawEllipse (disc (c, r - 0.5f), 1.0f);
 
     // silver top, spun: concentric rings over a diagonal light
     const auto top = r * 0.72f;
     g.setColour (juce::Colours::black.withAlpha (0.45f));
-    g.fillEllipse (disc (top + 1.0f).translated (0.4f, 0.6f));
+    g.fillEllipse (disc (c, top + 1.0f).translated (0.4f, 0.6f));
     g.setGradientFill (juce::ColourGradient (Palette::silverLight, c.x - top * 0.6f, c.y - top * 0.8f,
                                              juce::Colour (0xff73787e), c.x + top * 0.6f, c.y + top * 0.8f, false));
-    g.fillEllipse (disc (top));
+    g.fillEllipse (disc (c, top));
     for (float ring = top * 0.2f; ring < top; ring += juce::jmax (1.0f, top * 0.12f))
     {
         g.setColour (juce::Colours::white.withAlpha (0.10f));
-        g.drawEllipse (disc (ring), 0.5f);
+        g.drawEllipse (disc (c, ring), 0.5f);
     }
     juce::ColourGradient sheen (juce::Colours::white.withAlpha (0.55f), c.x - top * 0.35f, c.y - top * 0.45f,
                                 juce::Colours::white.withAlpha (0.0f), c.x - top * 0.35f + top * 0.8f, c.y - top * 0.45f, true);
     g.setGradientFill (sheen);
-    g.fillEllipse (disc (top));
-    bevel (g, disc (top), top, juce::Colours::white.withAlpha (0.7f), juce::Colours::black.withAlpha (0.5f), juce::jmax (0.8f, r * 0.05f));
+    g.fillEllipse (disc (c, top));
+    bevel (g, disc (c, top), top, juce::Colours::white.withAlpha (0.7f), juce::Colours::black.withAlpha (0.5f), juce::jmax (0.8f, r * 0.05f));
 
     // pointer: a dark groove across the top and a white mark on the skirt
     g.setColour (juce::Colour (0xff1a1b1d));
@@ -160,7 +163,7 @@ void buttonCap (juce::Graphics& g, juce::Rectangle<float> r, float corner, juce:
 
 void screw (juce::Graphics& g, juce::Point<float> centre, float radius, float slotAngle)
 {
-    const auto head = juce::Rectangle<float> (radius * 2.0f, radius * 2.0f).withCentre (centre);
+    const auto head = disc (centre, radius);
     g.setGradientFill (juce::ColourGradient (Palette::silverLight, head.getX(), head.getY(),
                                              Palette::silverDark.darker (0.4f), head.getRight(), head.getBottom(), false));
     g.fillEllipse (head);

@@ -25,6 +25,9 @@ namespace Palette
 // or not the fonts are installed as the default look.
 juce::Font font (const juce::String& family, float height, bool bold = false);
 
+// The square a circle of this centre and radius fills.
+juce::Rectangle<float> disc (juce::Point<float> centre, float radius);
+
 // Fills r with a vertical gradient, corners rounded by `corner`.
 void fillVertical (juce::Graphics& g, juce::Rectangle<float> r, juce::Colour top, juce::Colour bottom, float corner = 0.0f);
 

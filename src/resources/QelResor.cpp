@@ -1,7 +1,5 @@
 #include "resources/QelResor.h"
 
-#include "resources/PanelPictures.h"
-
 namespace
 {
 // Which part of an 80 x 80 cap shows, and how wide it is drawn, per cap type.
@@ -9,25 +7,23 @@ struct CapSlice
 {
     int sourceX, sourceY, width, height;
 };
-constexpr CapSlice capSlices[3] = { { 16, 10, 50, 50 }, { 16, 10, 50, 48 }, { 6, 10, 70, 60 } };
+constexpr CapSlice capSlices[PictureLayout::knobCapTypes] = { { 16, 10, 50, 50 }, { 16, 10, 50, 48 }, { 6, 10, 70, 60 } };
 
 const juce::Image noImage;
 } // namespace
 
 QelResor::QelResor()
-    : whiteKeyUp (whiteKeyUpPicture()),
-      whiteKeyDown (whiteKeyDownPicture()),
-      blackKeyUp (blackKeyUpPicture()),
-      blackKeyDown (blackKeyDownPicture())
 {
+    for (auto black : { false, true })
+        for (auto held : { false, true })
+            keys[black][held] = keyPicture (black, held);
 }
 
 void QelResor::loadKnobImages()
 {
     knobStrip = knobStripPicture();
-    knobCaps[0] = knobCap0Picture();
-    knobCaps[1] = knobCap1Picture();
-    knobCaps[2] = knobCap2Picture();
+    for (int type = 0; type < PictureLayout::knobCapTypes; ++type)
+        knobCaps[type] = knobCapPicture (type);
 }
 
 void QelResor::loadGridImage()
@@ -35,21 +31,14 @@ void QelResor::loadGridImage()
     envelopeGrid = envelopeGridPicture();
 }
 
-int QelResor::knobFrameX (int step)
-{
-    return PictureLayout::knobFrameX (step);
-}
-
 const juce::Image& QelResor::getKnobCap (int type) const
 {
-    return type >= 0 && type < 3 ? knobCaps[type] : noImage;
+    return type >= 0 && type < PictureLayout::knobCapTypes ? knobCaps[type] : noImage;
 }
 
 const juce::Image& QelResor::getKey (bool black, bool held) const
 {
-    if (black)
-        return held ? blackKeyDown : blackKeyUp;
-    return held ? whiteKeyDown : whiteKeyUp;
+    return keys[black][held];
 }
 
 void QelResor::drawKnob (juce::Graphics& g, int width, int step, int capType, float scale) const
@@ -58,10 +47,10 @@ void QelResor::drawKnob (juce::Graphics& g, int width, int step, int capType, fl
 
     // the cap at 187/255 opacity, centred over the control
     g.setColour (juce::Colour (0xbb000000));
-    if (capType >= 0 && capType < 3 && knobCaps[capType].isValid())
+    if (const auto& cap = getKnobCap (capType); cap.isValid())
     {
         const auto& s = capSlices[capType];
-        g.drawImage (knobCaps[capType], scaled ((width - s.width) / 2), 0, scaled (s.width), scaled (s.height),
+        g.drawImage (cap, scaled ((width - s.width) / 2), 0, scaled (s.width), scaled (s.height),
                      s.sourceX, s.sourceY, s.width, s.height);
     }
 
@@ -74,5 +63,5 @@ void QelResor::drawKnob (juce::Graphics& g, int width, int step, int capType, fl
     const auto size = PictureLayout::knobFrameSize;
     g.setColour (juce::Colours::black);
     g.drawImage (knobStrip, scaled (e), scaled (10), scaled (size), scaled (size),
-                 knobFrameX (juce::jlimit (0, PictureLayout::knobSteps - 1, step)), 0, size, size);
+                 PictureLayout::knobFrameX (juce::jlimit (0, PictureLayout::knobSteps - 1, step)), 0, size, size);
 }

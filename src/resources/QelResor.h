@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/PanelPictures.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 // The pictures the panel knobs, the envelope graphs and the piano keys draw
@@ -19,9 +21,6 @@ public:
     // over cap 0, 1 or 2 (any other capType: no cap), everything scaled.
     void drawKnob (juce::Graphics& g, int width, int step, int capType, float scale) const;
 
-    // The knob strip's x of a step's frame.
-    static int knobFrameX (int step);
-
     const juce::Image& getKnobStrip() const { return knobStrip; }
     const juce::Image& getKnobCap (int type) const;   // a null image for a type outside 0-2
     const juce::Image& getGridImage() const { return envelopeGrid; }
@@ -30,7 +29,7 @@ public:
 private:
     // in the order the knob, grid and key users know them
     juce::Image knobStrip;
-    juce::Image knobCaps[3];
+    juce::Image knobCaps[PictureLayout::knobCapTypes];
     juce::Image envelopeGrid;
-    juce::Image whiteKeyUp, whiteKeyDown, blackKeyUp, blackKeyDown;
+    juce::Image keys[2][2];   // [black][held]
 };

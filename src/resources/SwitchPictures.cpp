@@ -8,11 +8,6 @@ using namespace PictureStyle;
 // drawn at twice the size they are shown at, so they stay sharp when zoomed.
 namespace
 {
-void paintButton (juce::Graphics& g, int w, int h, juce::Colour top, juce::Colour bottom)
-{
-    buttonCap (g, juce::Rectangle<float> ((float) w, (float) h).reduced (1.0f), 5.0f, top, bottom);
-}
-
 void paintLedSheet (juce::Graphics& g, int, int)
 {
     const auto cell = (float) PictureLayout::ledCellSize;
@@ -107,32 +102,33 @@ void paintDigitField (juce::Graphics& g, int, int)
 }
 } // namespace
 
-juce::Image switchBodyPicture()
+juce::Image switchPicture (SwitchLook look)
 {
-    return cachedPicture ("switchBody", 52, 70, [] (juce::Graphics& g, int w, int h)
-                          { paintButton (g, w, h, juce::Colour (0xff55595f), juce::Colour (0xff2a2c30)); });
-}
-
-juce::Image redButtonPicture()
-{
-    return cachedPicture ("redButton", 52, 70, [] (juce::Graphics& g, int w, int h)
-                          { paintButton (g, w, h, juce::Colour (0xffd0402f), juce::Colour (0xff7c1811)); });
-}
-
-juce::Image greyButtonPicture()
-{
-    return cachedPicture ("greyButton", 52, 70, [] (juce::Graphics& g, int w, int h)
-                          { paintButton (g, w, h, juce::Colour (0xffc4c7cb), juce::Colour (0xff7b7f85)); });
+    struct Cap
+    {
+        const char* key;
+        juce::Colour top, bottom;
+    };
+    static const Cap caps[] = {
+        { "switchBody", juce::Colour (0xff55595f), juce::Colour (0xff2a2c30) },
+        { "redButton", juce::Colour (0xffd0402f), juce::Colour (0xff7c1811) },
+        { "greyButton", juce::Colour (0xffc4c7cb), juce::Colour (0xff7b7f85) },
+    };
+    const auto& cap = caps[(int) look];
+    return cachedPicture (cap.key, 52, 70, [&cap] (juce::Graphics& g, int w, int h)
+                          { buttonCap (g, juce::Rectangle<float> ((float) w, (float) h).reduced (1.0f), 5.0f, cap.top, cap.bottom); });
 }
 
 juce::Image ledSheetPicture()
 {
-    return cachedPicture ("ledSheet", 30, 30, paintLedSheet);
+    const auto size = 2 * PictureLayout::ledCellSize;
+    return cachedPicture ("ledSheet", size, size, paintLedSheet);
 }
 
 juce::Image digitStripPicture()
 {
-    return cachedPicture ("digitStrip", PictureLayout::digitWidth, 349, paintDigitStrip);
+    using namespace PictureLayout;
+    return cachedPicture ("digitStrip", digitWidth, digitPitch * 10 - 1, paintDigitStrip);
 }
 
 juce::Image digitFieldPicture()

@@ -19,9 +19,9 @@ bool hasVisiblePixel (const juce::Image& image)
 }
 } // namespace
 
-// Every picture of the catalogue (the widget pictures too) exists, at the size
-// its entry names, with something drawn in it, and is its own picture.
-TEST (PicturesCatalog, EveryPictureExistsAtItsSize)
+// Every picture of the catalogue (the widget pictures too) exists, with
+// something drawn in it, and is its own picture.
+TEST (PicturesCatalog, EveryPictureExistsAndIsItsOwn)
 {
     std::set<juce::ImagePixelData*> seen;
     for (const auto& entry : allPictures())
@@ -29,15 +29,13 @@ TEST (PicturesCatalog, EveryPictureExistsAtItsSize)
         SCOPED_TRACE (entry.name);
         const auto image = entry.get();
         ASSERT_TRUE (image.isValid());
-        EXPECT_EQ (image.getWidth(), entry.width);
-        EXPECT_EQ (image.getHeight(), entry.height);
         EXPECT_TRUE (hasVisiblePixel (image));
         EXPECT_TRUE (seen.insert (image.getPixelData()).second) << "shares its image with another picture";
     }
 }
 
-// The sizes the screens rely on.
-TEST (PicturesCatalog, PanelAndKeyboardPicturesHaveTheSizesTheScreensDrawThemAt)
+// Every picture at the size the screens draw it at.
+TEST (PicturesCatalog, EveryPictureHasTheSizeTheScreensDrawItAt)
 {
     const std::map<std::string, std::pair<int, int>> expected {
         { "knob strip", { 3655, 55 } },     { "knob cap 0", { 80, 80 } },          { "knob cap 1", { 80, 80 } },
@@ -51,10 +49,16 @@ TEST (PicturesCatalog, PanelAndKeyboardPicturesHaveTheSizesTheScreensDrawThemAt)
         { "Prophet-10 about", { 512, 400 } }, { "list thumb", { 25, 43 } },        { "library button body", { 200, 48 } },
         { "library button end", { 10, 48 } }, { "window buttons", { 54, 30 } },    { "grid row", { 240, 62 } },
         { "grid thumb", { 14, 31 } },
+
+        { "button face 16", { 100, 16 } },  { "button face 18", { 100, 18 } },     { "button face 20", { 100, 20 } },
+        { "button face 22", { 100, 22 } },  { "LED strip", { 28, 9 } },            { "lamp on", { 20, 11 } },
+        { "lamp off", { 20, 11 } },         { "lamp pressed", { 20, 11 } },        { "LCD", { 238, 64 } },
+        { "scroll picture", { 153, 18 } },  { "zoom corner", { 50, 14 } },         { "zoom corner small", { 14, 14 } },
+        { "close mark", { 30, 30 } },       { "list box", { 200, 18 } },           { "switch", { 40, 12 } },
     };
 
     std::map<std::string, std::pair<int, int>> actual;
-    for (const auto& entry : panelAndKeyboardPictureEntries())
+    for (const auto& entry : allPictures())
     {
         const auto image = entry.get();
         actual[entry.name] = { image.getWidth(), image.getHeight() };
@@ -75,11 +79,11 @@ TEST (PicturesCatalog, StripsHoldTheirLastFrame)
 TEST (PicturesCatalog, PicturesAreSharedThroughTheCache)
 {
     EXPECT_EQ (toolBarPicture().getPixelData(), toolBarPicture().getPixelData());
-    EXPECT_EQ (modelPlatePicture (0).getPixelData(), prophet5PlatePicture().getPixelData());
-    EXPECT_EQ (modelPlatePicture (1).getPixelData(), prophet10PlatePicture().getPixelData());
-    EXPECT_EQ (modelPlatePicture (7).getPixelData(), prophet10PlatePicture().getPixelData());
-    EXPECT_EQ (aboutPicture (0).getPixelData(), prophet5AboutPicture().getPixelData());
-    EXPECT_EQ (aboutPicture (1).getPixelData(), prophet10AboutPicture().getPixelData());
+    EXPECT_EQ (modelPlatePicture (0).getPixelData(), modelPlatePicture (0).getPixelData());
+    EXPECT_EQ (modelPlatePicture (1).getPixelData(), modelPlatePicture (1).getPixelData());
+    EXPECT_EQ (modelPlatePicture (7).getPixelData(), modelPlatePicture (1).getPixelData());
+    EXPECT_EQ (aboutPicture (0).getPixelData(), aboutPicture (0).getPixelData());
+    EXPECT_EQ (aboutPicture (1).getPixelData(), aboutPicture (1).getPixelData());
 }
 
 // The about pictures leave the version line's box plain, so the text reads.

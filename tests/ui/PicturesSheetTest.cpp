@@ -1,3 +1,5 @@
+#include "SheetOutput.h"
+
 #include "resources/Fonts.h"
 #include "resources/PanelPictures.h"
 #include "resources/PictureCatalog.h"
@@ -6,27 +8,10 @@
 #include <gtest/gtest.h>
 
 // Sheets for a person to look at: every picture side by side, each picture on
-// its own, and the panel's pictures put together the way the screens use them.
-// Written to $KORVEX_SHEETS_DIR, or to sheets/ in the working directory (the
-// build folder under ctest).
+// its own, and the panel's pictures put together the way the screens use them,
+// written to the sheets folder.
 namespace
 {
-juce::File sheetsFolder()
-{
-    const auto fromEnvironment = juce::SystemStats::getEnvironmentVariable ("KORVEX_SHEETS_DIR", {});
-    auto folder = fromEnvironment.isNotEmpty() ? juce::File (fromEnvironment)
-                                               : juce::File::getCurrentWorkingDirectory().getChildFile ("sheets");
-    folder.createDirectory();
-    return folder;
-}
-
-bool writePng (const juce::Image& image, const juce::File& file)
-{
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out);
-}
-
 const juce::Colour sheetBackground { 0xff3b3d40 };
 
 // All pictures at their own size, in rows; one wider than a row is cut into
@@ -125,7 +110,7 @@ void paintPanelInUse (juce::Graphics& g, const QelResor& pictures)
     }
 
     // switches: LED switch off and on, a pair of halves, two-LED and three-state
-    const auto body = switchBodyPicture();
+    const auto body = switchPicture (SwitchLook::body);
     switchAt (g, 460, 55, 26, 0, 52, body);
     ledAt (g, 470.0f, 58.5f, 0, false);
     switchAt (g, 500, 55, 26, 0, 52, body);
@@ -137,8 +122,8 @@ void paintPanelInUse (juce::Graphics& g, const QelResor& pictures)
     switchAt (g, 580, 55, 26, 0, 52, body);
     ledAt (g, 583.0f, 58.5f, 0, false);
     ledAt (g, 595.0f, 58.5f, 1, true);
-    switchAt (g, 620, 55, 26, 0, 52, redButtonPicture());
-    switchAt (g, 660, 55, 26, 0, 52, greyButtonPicture());
+    switchAt (g, 620, 55, 26, 0, 52, switchPicture (SwitchLook::red));
+    switchAt (g, 660, 55, 26, 0, 52, switchPicture (SwitchLook::grey));
 
     // program display "1 2 3"
     g.drawImage (digitFieldPicture(), 700, 50, 80, 40, 0, 0, 144, 70);
@@ -238,8 +223,8 @@ void paintFrameInUse (juce::Graphics& g)
     g.fillRect (0, 124, 1010, 100);
     for (auto [x, text] : { std::pair { 20, "PRESET BANK" }, std::pair { 130, "LIBRARY" } })
     {
-        g.drawImage (libButtonBodyPicture(), x, 129, 100, 24, 0, 0, 200, 48);
-        g.drawImage (libButtonEndPicture(), x + 95, 129, 5, 24, 0, 0, 10, 48);
+        g.drawImage (libButtonPicture (LibButtonPart::body), x, 129, 100, 24, 0, 0, 200, 48);
+        g.drawImage (libButtonPicture (LibButtonPart::end), x + 95, 129, 5, 24, 0, 0, 10, 48);
         g.setColour (juce::Colour (0xfff7f7f7));
         g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
         g.drawText (text, x, 124, 100, 34, juce::Justification::centred, true);

@@ -46,7 +46,7 @@ TEST (QelResor, KnobStepsSelectTheirFrames)
         { 31, 1857 }, { 42, 2517 }, { 43, 2576 }, { 54, 3236 }, { 55, 3295 }, { 60, 3595 },
     };
     for (auto [step, x] : stepToFrameX)
-        EXPECT_EQ (QelResor::knobFrameX (step), x) << "step " << step;
+        EXPECT_EQ (PictureLayout::knobFrameX (step), x) << "step " << step;
 }
 
 // drawKnob copies exactly that frame, opaque, to (e, 10), e = (width - 38) / 2.
@@ -60,11 +60,11 @@ TEST (QelResor, DrawKnobDrawsTheFrameOfItsStep)
     {
         SCOPED_TRACE (step);
         const auto drawn = drawnKnob (pictures, step, -1);
-        EXPECT_TRUE (showsFrame (drawn, strip, QelResor::knobFrameX (step)));
+        EXPECT_TRUE (showsFrame (drawn, strip, PictureLayout::knobFrameX (step)));
     }
     // the frames differ, so the comparison above tells them apart
-    EXPECT_FALSE (showsFrame (drawnKnob (pictures, 60, -1), strip, QelResor::knobFrameX (59)));
-    EXPECT_FALSE (showsFrame (drawnKnob (pictures, 7, -1), strip, QelResor::knobFrameX (6)));
+    EXPECT_FALSE (showsFrame (drawnKnob (pictures, 60, -1), strip, PictureLayout::knobFrameX (59)));
+    EXPECT_FALSE (showsFrame (drawnKnob (pictures, 7, -1), strip, PictureLayout::knobFrameX (6)));
 }
 
 // The cap shows at 187/255 of its own opacity, where neither knob nor shadow lie.

@@ -103,11 +103,7 @@ TEST (WidgetRenameCnt, StartsWithTheNameAndRefusesMoreThanSixteen)
 
 TEST (WidgetRenameCnt, ButtonsReportTheirIds)
 {
-    struct Log : qelbutListener
-    {
-        void qelButtonClicked (QelBut*, int id) override { ids.push_back (id); }
-        std::vector<int> ids;
-    } log;
+    ClickLog log;
     RenameCnt box (0, 0, "Name");
     box.addButtonListener (&log);
     for (auto* button : { &box.getOkButton(), &box.getCancelButton() })

@@ -12,12 +12,6 @@
 
 namespace
 {
-struct ClickLog : qelbutListener
-{
-    void qelButtonClicked (QelBut*, int id) override { ids.push_back (id); }
-    std::vector<int> ids;
-};
-
 struct AxLog : AxButListener
 {
     explicit AxLog (AxBut& b) : button (b) {}

@@ -1,6 +1,7 @@
-// Writes sheets/widgets.png (under the working directory; build/ under
-// ctest): every widget of the kit in its states, for a person to look at.
+// Writes widgets.png to the sheets folder: every widget of the kit in its
+// states, for a person to look at.
 
+#include "SheetOutput.h"
 #include "WidgetTestSupport.h"
 
 #include "resources/Fonts.h"
@@ -310,13 +311,7 @@ TEST (WidgetSheet, WritesEveryWidgetInItsStates)
     }
 
     sheet.g.setOpacity (1.0f);
-    const auto file = juce::File::getCurrentWorkingDirectory().getChildFile ("sheets/widgets.png");
-    ASSERT_TRUE (file.getParentDirectory().createDirectory());
-    file.deleteFile();
-    {
-        juce::FileOutputStream out (file);
-        ASSERT_TRUE (out.openedOk());
-        ASSERT_TRUE (juce::PNGImageFormat().writeImageToStream (sheet.image, out));
-    }
+    const auto file = sheetsFolder().getChildFile ("widgets.png");
+    ASSERT_TRUE (writePng (sheet.image, file));
     EXPECT_GT (file.getSize(), 10000);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "support/MessagePump.h"
+#include "ui/controls/ListenerInterfaces.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
 
 // A mouse event at (x, y) in c's own coordinates, as the framework would
 // deliver it to c; no display needed.
@@ -34,4 +37,11 @@ struct ChangeCounter : juce::ChangeListener
 
     juce::ChangeBroadcaster& broadcaster;
     int received = 0;
+};
+
+// Records the ids of the QelBut clicks it hears.
+struct ClickLog : qelbutListener
+{
+    void qelButtonClicked (QelBut*, int id) override { ids.push_back (id); }
+    std::vector<int> ids;
 };

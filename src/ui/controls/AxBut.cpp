@@ -5,16 +5,11 @@ AxBut::AxBut (const juce::String& text, int id)
 {
 }
 
-void AxBut::setGeometry (int x, int y, int width, int height)
+void AxBut::mouseDown (const juce::MouseEvent& e)
 {
-    storeGeometry (x, y, width, height, true);
-}
-
-void AxBut::mouseDown (const juce::MouseEvent&)
-{
+    // told before the button shows pressed
     listeners.call ([id = buttonId] (AxButListener& l) { l.axButtonEvent (kPressed, id); });
-    pressed = true;
-    repaint();
+    PictureButton::mouseDown (e);
 }
 
 void AxBut::mouseUp (const juce::MouseEvent& e)

@@ -15,8 +15,6 @@ public:
 
     AxBut (const juce::String& text, int id);
 
-    // Always sets the bounds.
-    void setGeometry (int x, int y, int width, int height);
     void addListener (AxButListener* listener) { listeners.add (listener); }
 
     void mouseDown (const juce::MouseEvent&) override;

@@ -123,21 +123,24 @@ void HorScrollClass::paint (juce::Graphics& g)
 
     if (trackWidth > 0)
     {
-        juce::Image track (juce::Image::ARGB, trackWidth, 14, true);
-        {
-            juce::Graphics t (track);
-            t.fillAll (juce::Colour (0xff808080));
-            t.setColour (juce::Colour (0xff616161));
-            t.drawRect (0, 0, trackWidth, 14, 1);
+        // The track and its thumb are drawn together, then laid over the
+        // bar at 0x55 opacity.
+        juce::Graphics::ScopedSaveState state (g);
+        g.setOrigin (kArrowZone, 0);
+        g.reduceClipRegion (0, 0, trackWidth, 14);
+        g.beginTransparencyLayer (0x55 / 255.0f);
+        g.fillAll (juce::Colour (0xff808080));
+        g.setColour (juce::Colour (0xff616161));
+        g.drawRect (0, 0, trackWidth, 14, 1);
 
-            const int x = (int) ((float) position * (float) (trackWidth - kThumbWidth) / (float) maximum);
-            t.setOpacity (1.0f);
-            texture (t, x, kThumbWidth);
-            t.setColour (juce::Colour (0xff808080));
-            t.fillRect (x, 0, 1, 14);
-        }
-        g.setColour (juce::Colour (0x55000000));
-        g.drawImageAt (track, kArrowZone, 0);
+        // Not thumbLeft() - kArrowZone: that rounds differently, and at the
+        // far end this one lies flush with the track's end.
+        const int x = (int) ((float) position * (float) (trackWidth - kThumbWidth) / (float) maximum);
+        g.setOpacity (1.0f);
+        texture (g, x, kThumbWidth);
+        g.setColour (juce::Colour (0xff808080));
+        g.fillRect (x, 0, 1, 14);
+        g.endTransparencyLayer();
     }
 
     g.setColour (juce::Colour (0xff808080));

@@ -46,13 +46,9 @@ void LCD_Comp::setCategory (int newIndex, const juce::String& text)
 
 void LCD_Comp::setProgramInfo (int newGroup, int newProgram, int newIndex, const juce::String& newName, const juce::String& newCategoryText)
 {
-    group = newGroup;
-    program = newProgram;
-    locationText = locationTextFor (group, program);
-    categoryIndex = newIndex;
-    name = newName;
-    categoryText = newCategoryText;
-    repaint();
+    setLocation (newGroup, newProgram);
+    setName (newName);
+    setCategory (newIndex, newCategoryText);
 }
 
 int LCD_Comp::zoneAt (float x, float y, float s)

@@ -8,7 +8,7 @@ PictureButton::PictureButton (const juce::String& caption, int id)
     setSize (getWidth(), geometryHeight);
 }
 
-void PictureButton::storeGeometry (int x, int y, int width, int height, bool apply)
+void PictureButton::setGeometry (int x, int y, int width, int height, bool apply)
 {
     geometryHeight = height;
     face = WidgetPictures::faceForButtonHeight (height);
@@ -17,6 +17,12 @@ void PictureButton::storeGeometry (int x, int y, int width, int height, bool app
     fontHeight = 12.0f;
     if (apply)
         setBounds (x, y, width, height);
+}
+
+void PictureButton::mouseDown (const juce::MouseEvent&)
+{
+    pressed = true;
+    repaint();
 }
 
 void PictureButton::mouseEnter (const juce::MouseEvent&)

@@ -15,19 +15,21 @@ public:
     bool isPressed() const { return pressed; }
     bool isHovered() const { return hover; }
 
+    // Stores the geometry, picks the face for the height and the caption look;
+    // sets the bounds only when apply is true.
+    void setGeometry (int x, int y, int width, int height, bool apply = true);
+
     float getFontHeight() const { return fontHeight; }
     // Owners may change it after setGeometry (the tool bar uses 11).
     void setFontHeight (float height) { fontHeight = height; }
 
+    // Shows the button pressed.
+    void mouseDown (const juce::MouseEvent&) override;
     void mouseEnter (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void resized() override {}
 
 protected:
-    // Stores the geometry, picks the face for the height and the caption look;
-    // sets the bounds only when apply is true.
-    void storeGeometry (int x, int y, int width, int height, bool apply);
-
     // Ends a press: true when it was a click, that is a release at
     // 0 <= x <= width and 0 <= y <= height after a press on the button.
     bool finishPress (const juce::MouseEvent& e);

@@ -5,17 +5,6 @@ QelBut::QelBut (const juce::String& text, int id, int faceStyle)
 {
 }
 
-void QelBut::setGeometry (int x, int y, int width, int height, bool apply)
-{
-    storeGeometry (x, y, width, height, apply);
-}
-
-void QelBut::mouseDown (const juce::MouseEvent&)
-{
-    pressed = true;
-    repaint();
-}
-
 void QelBut::mouseUp (const juce::MouseEvent& e)
 {
     if (finishPress (e))

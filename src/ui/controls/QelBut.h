@@ -15,11 +15,9 @@ public:
 
     QelBut (const juce::String& text, int id, int style = kPictureFace);
 
-    void setGeometry (int x, int y, int width, int height, bool apply);
     void addListener (qelbutListener* listener) { listeners.add (listener); }
     int getStyle() const { return style; }
 
-    void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
 

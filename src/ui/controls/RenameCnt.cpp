@@ -16,7 +16,7 @@ juce::String RenameCnt::nameCharactersOnly (const juce::String& text)
     juce::String kept;
     for (auto c : text)
     {
-        if (kept.length() == kMaxLength)
+        if (kept.length() == kNameLength)
             break;
         if (c >= 32 && c <= 126)
             kept += juce::String::charToString (c);
@@ -46,7 +46,7 @@ RenameCnt::RenameCnt (int x, int y, const juce::String& text)
     field.setColour (juce::TextEditor::focusedOutlineColourId, juce::Colour (0xffdddddd));
     field.setColour (juce::CaretComponent::caretColourId, juce::Colour (0xffffffff));
     field.setColour (juce::TextEditor::highlightColourId, juce::Colour (0x40ffffff));
-    field.setInputRestrictions (kMaxLength, printableAscii());
+    field.setInputRestrictions (kNameLength, printableAscii());
     field.setText (nameCharactersOnly (text), false);
     addAndMakeVisible (field);
 }

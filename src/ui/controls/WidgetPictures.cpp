@@ -1,53 +1,60 @@
 #include "ui/controls/WidgetPictures.h"
 
 #include "resources/PictureCatalog.h"
+#include "resources/PictureStyle.h"
 
 namespace
 {
 using juce::Colour;
 using juce::Graphics;
 using juce::Rectangle;
+using PictureStyle::fillVertical;
 
 // The shared palette.
 const Colour kPlate { 0xff161616 };
 const Colour kPlateEdge { 0xff4c4c4c };
 const Colour kBorder { 0xff2c2c2c };
-const Colour kSilverTop { 0xffeaeaea };
-const Colour kSilverMid { 0xffc0c0c0 };
-const Colour kSilverBottom { 0xff767676 };
 
-void fillVertical (Graphics& g, Rectangle<float> area, Colour top, Colour bottom)
+// ---- silver faces -----------------------------------------------------------
+
+struct SilverLook
 {
-    g.setGradientFill (juce::ColourGradient::vertical (top, area.getY(), bottom, area.getBottom()));
-    g.fillRect (area);
-}
+    Colour top, middle, bottom;
+    double middleAt;    // where the gradient passes through `middle`, 0-1
+    float topLight;     // alpha of the white line under the top border
+};
 
-// ---- button faces -----------------------------------------------------------
+const SilverLook kButtonSilver { Colour (0xffeaeaea), Colour (0xffc0c0c0), Colour (0xff767676), 0.45, 0.6f };
+const SilverLook kThumbSilver { Colour (0xffdcdcdc), Colour (0xffb0b0b0), Colour (0xff5e5e5e), 0.4, 0.5f };
 
-void paintButtonFace (Graphics& g, int w, int h)
+// A silver slab filling w x h: a dark border with one see-through pixel in
+// each corner, so it looks rounded, a vertical gradient and a lit top row.
+void paintSilverSlab (Graphics& g, int w, int h, const SilverLook& look)
 {
-    // Border with one transparent pixel in each corner, so the face looks rounded.
     g.setColour (kBorder);
     g.fillRect (1, 0, w - 2, h);
     g.fillRect (0, 1, w, h - 2);
 
-    juce::ColourGradient silver (kSilverTop, 0.0f, 1.0f, kSilverBottom, 0.0f, (float) h - 1.0f, false);
-    silver.addColour (0.45, kSilverMid);
+    juce::ColourGradient silver (look.top, 0.0f, 1.0f, look.bottom, 0.0f, (float) h - 1.0f, false);
+    silver.addColour (look.middleAt, look.middle);
     g.setGradientFill (silver);
     g.fillRect (1, 1, w - 2, h - 2);
+
+    g.setColour (juce::Colours::white.withAlpha (look.topLight));
+    g.fillRect (2, 1, w - 4, 1);
+}
+
+void paintButtonFace (Graphics& g, int w, int h)
+{
+    paintSilverSlab (g, w, h, kButtonSilver);
 
     g.setColour (kBorder.withAlpha (0.5f));   // soften the inner corners
     for (const auto corner : { juce::Point<int> (1, 1), { w - 2, 1 }, { 1, h - 2 }, { w - 2, h - 2 } })
         g.fillRect (corner.x, corner.y, 1, 1);
 
-    g.setColour (juce::Colours::white.withAlpha (0.6f));   // top light
-    g.fillRect (2, 1, w - 4, 1);
     g.setColour (juce::Colours::black.withAlpha (0.18f));  // bottom shade
     g.fillRect (2, h - 2, w - 4, 1);
 }
-
-template <int Height>
-void paintFace (Graphics& g, int w, int) { paintButtonFace (g, w, Height); }
 
 // ---- lamps ------------------------------------------------------------------------
 
@@ -97,10 +104,11 @@ void paintLedStrip (Graphics& g, int, int)
     paintLamp (g, { 15.0f, 0.0f, 13.0f, 9.0f }, { 17.5f, 2.5f, 8.0f, 4.0f }, kBlueOn);
 }
 
-template <const LampLook& Look>
-void paintCheckLamp (Graphics& g, int w, int h)
+// The check box's lamp, 20 x 11, in one of its looks.
+juce::Image checkLamp (const char* key, const LampLook& look)
 {
-    paintLamp (g, { 0.0f, 0.0f, (float) w, (float) h }, { 3.0f, 2.5f, (float) w - 6.0f, (float) h - 5.0f }, Look);
+    return cachedPicture (key, 20, 11, [&look] (Graphics& g, int w, int h)
+                          { paintLamp (g, { 0.0f, 0.0f, (float) w, (float) h }, { 3.0f, 2.5f, (float) w - 6.0f, (float) h - 5.0f }, look); });
 }
 
 void paintSwitchStrip (Graphics& g, int, int h)
@@ -118,15 +126,13 @@ void paintLcd (Graphics& g, int w, int h)
 
     // Bezel: dark metal with a lighter rim.
     const auto bezel = display.reduced (1.0f);
-    g.setGradientFill (juce::ColourGradient::vertical (Colour (0xff303030), bezel.getY(), Colour (0xff121212), bezel.getBottom()));
-    g.fillRoundedRectangle (bezel, 4.0f);
+    fillVertical (g, bezel, Colour (0xff303030), Colour (0xff121212), 4.0f);
     g.setColour (Colour (0xff6a6a6a));
     g.drawRoundedRectangle (bezel.reduced (0.5f), 4.0f, 1.0f);
 
     // Glass: deep blue-black with a faint reflection over its upper half.
     const Rectangle<float> glass (6.0f, 5.0f, 188.0f, (float) h - 10.0f);
-    g.setGradientFill (juce::ColourGradient::vertical (Colour (0xff12222e), glass.getY(), Colour (0xff060c12), glass.getBottom()));
-    g.fillRoundedRectangle (glass, 2.0f);
+    fillVertical (g, glass, Colour (0xff12222e), Colour (0xff060c12), 2.0f);
     g.setColour (juce::Colours::white.withAlpha (0.05f));
     g.fillRoundedRectangle (glass.withHeight (glass.getHeight() * 0.42f).reduced (2.0f, 1.0f), 2.0f);
     g.setColour (juce::Colours::black);
@@ -142,15 +148,7 @@ void paintScrollPicture (Graphics& g, int w, int h)
 {
     // A silver thumb; every inner column holds the same vertical gradient, so
     // columns 5 and 6 stretch into a thumb of any width.
-    g.setColour (kBorder);
-    g.fillRect (1, 0, w - 2, h);
-    g.fillRect (0, 1, w, h - 2);
-    juce::ColourGradient silver (Colour (0xffdcdcdc), 0.0f, 1.0f, Colour (0xff5e5e5e), 0.0f, (float) h - 1.0f, false);
-    silver.addColour (0.4, Colour (0xffb0b0b0));
-    g.setGradientFill (silver);
-    g.fillRect (1, 1, w - 2, h - 2);
-    g.setColour (juce::Colours::white.withAlpha (0.5f));
-    g.fillRect (2, 1, w - 4, 1);
+    paintSilverSlab (g, w, h, kThumbSilver);
 
     // Grip in the middle.
     const int cx = w / 2;
@@ -230,27 +228,20 @@ namespace WidgetPictures
 {
 juce::Image buttonFace (int faceHeight)
 {
-    switch (faceHeight)
-    {
-        case 16: return cachedPicture ("widget.face16", 100, 16, paintFace<16>);
-        case 18: return cachedPicture ("widget.face18", 100, 18, paintFace<18>);
-        case 20: return cachedPicture ("widget.face20", 100, 20, paintFace<20>);
-        default: return cachedPicture ("widget.face22", 100, 22, paintFace<22>);
-    }
+    const auto h = faceHeight == 16 || faceHeight == 18 || faceHeight == 20 ? faceHeight : 22;
+    return cachedPicture ("widget.face" + juce::String (h), 100, h, paintButtonFace);
 }
 
 juce::Image faceForButtonHeight (int buttonHeight)
 {
-    if (buttonHeight <= 16) return buttonFace (16);
-    if (buttonHeight <= 18) return buttonFace (18);
-    if (buttonHeight <= 20) return buttonFace (20);
-    return buttonFace (22);
+    // odd heights round up to the next face
+    return buttonFace (juce::jlimit (16, 22, buttonHeight + (buttonHeight & 1)));
 }
 
 juce::Image ledStrip() { return cachedPicture ("widget.ledStrip", 28, 9, paintLedStrip); }
-juce::Image lampOn() { return cachedPicture ("widget.lampOn", 20, 11, paintCheckLamp<kRedOn>); }
-juce::Image lampOff() { return cachedPicture ("widget.lampOff", 20, 11, paintCheckLamp<kGreyOff>); }
-juce::Image lampPressed() { return cachedPicture ("widget.lampPressed", 20, 11, paintCheckLamp<kRedPressed>); }
+juce::Image lampOn() { return checkLamp ("widget.lampOn", kRedOn); }
+juce::Image lampOff() { return checkLamp ("widget.lampOff", kGreyOff); }
+juce::Image lampPressed() { return checkLamp ("widget.lampPressed", kRedPressed); }
 juce::Image lcdWindow() { return cachedPicture ("widget.lcd", 238, 64, paintLcd); }
 juce::Image scrollPicture() { return cachedPicture ("widget.scroll", 153, 18, paintScrollPicture); }
 juce::Image cornerWide() { return cachedPicture ("widget.cornerWide", 50, 14, paintCornerWide); }
@@ -265,20 +256,20 @@ std::vector<PictureEntry> widgetPictureEntries()
 {
     using namespace WidgetPictures;
     return {
-        { "button face 16", 100, 16, [] { return buttonFace (16); } },
-        { "button face 18", 100, 18, [] { return buttonFace (18); } },
-        { "button face 20", 100, 20, [] { return buttonFace (20); } },
-        { "button face 22", 100, 22, [] { return buttonFace (22); } },
-        { "LED strip", 28, 9, ledStrip },
-        { "lamp on", 20, 11, lampOn },
-        { "lamp off", 20, 11, lampOff },
-        { "lamp pressed", 20, 11, lampPressed },
-        { "LCD", 238, 64, lcdWindow },
-        { "scroll picture", 153, 18, scrollPicture },
-        { "zoom corner", 50, 14, cornerWide },
-        { "zoom corner small", 14, 14, cornerSmall },
-        { "close mark", 30, 30, closeMark },
-        { "list box", 200, 18, listBox },
-        { "switch", 40, 12, switchStrip },
+        { "button face 16", [] { return buttonFace (16); } },
+        { "button face 18", [] { return buttonFace (18); } },
+        { "button face 20", [] { return buttonFace (20); } },
+        { "button face 22", [] { return buttonFace (22); } },
+        { "LED strip", ledStrip },
+        { "lamp on", lampOn },
+        { "lamp off", lampOff },
+        { "lamp pressed", lampPressed },
+        { "LCD", lcdWindow },
+        { "scroll picture", scrollPicture },
+        { "zoom corner", cornerWide },
+        { "zoom corner small", cornerSmall },
+        { "close mark", closeMark },
+        { "list box", listBox },
+        { "switch", switchStrip },
     };
 }
