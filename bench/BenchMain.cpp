@@ -1,5 +1,7 @@
 #include "BenchRegistry.h"
 
+#include "support/ScratchFolder.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <chrono>
@@ -37,6 +39,9 @@ int main (int argc, char** argv)
         if (! only.empty() && section.name.find (only) == std::string::npos)
             continue;
         std::printf ("%s\n", section.name.c_str());
+        // Processors and hubs write their settings, ports and banks files:
+        // into a scratch folder of the section's own, never the user's.
+        const ScratchFolder scratch;
         section.run();
     }
     return 0;

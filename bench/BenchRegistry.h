@@ -5,6 +5,8 @@
 #include <vector>
 
 // Benchmarks register themselves; one run of korvex_bench prints them all.
+// Each section runs with the plug-in's folders in a scratch folder of its own
+// (ScratchFolder::current()).
 struct BenchSection
 {
     std::string name;

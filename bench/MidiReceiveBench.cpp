@@ -1,6 +1,5 @@
 #include "BenchRegistry.h"
 
-#include "support/ScratchFolder.h"
 #include "support/SimulatedSynth.h"
 #include "synth/MidiCntrState.h"
 
@@ -39,9 +38,6 @@ void waitForIdle (MidiCntrState& hub)
 
 KORVEX_BENCH ("MIDI: program dump receive")
 {
-    const ScratchFolder scratch;
-    scratch.pointPlatformFoldersHere();
-
     // One dump of a running group receive, on the MIDI input thread: gather,
     // check, unpack, store, post the progress code, queue the next request.
     {

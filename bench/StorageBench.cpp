@@ -1,43 +1,15 @@
 #include "BenchRegistry.h"
 
 #include "plugin/KorvexAudioProcessor.h"
-#include "storage/PlatformFolders.h"
 #include "storage/ProgramFiles.h"
+#include "support/ScratchFolder.h"
 #include "synth/Bank_Program.h"
 #include "ui/frame/FileMan.h"
 
 #include <juce_core/juce_core.h>
 
-namespace
-{
-// The plug-in's folders in a scratch folder for the length of one section.
-class ScratchSettings
-{
-public:
-    ScratchSettings()
-        : folder (juce::File::createTempFile ("korvex-bench"))
-    {
-        folder.createDirectory();
-        PlatformFolders::overrideFolders (folder.getChildFile ("PlugSettings"), folder.getChildFile ("Documents"));
-    }
-
-    ~ScratchSettings()
-    {
-        PlatformFolders::resetOverrides();
-        folder.deleteRecursively();
-    }
-
-    const juce::File& getFolder() const { return folder; }
-
-private:
-    juce::File folder;
-};
-} // namespace
-
 KORVEX_BENCH ("Storage")
 {
-    const ScratchSettings scratch;
-
     // The first processor writes all three files (ports as the setup page would).
     {
         KorvexAudioProcessor first;
@@ -49,7 +21,7 @@ KORVEX_BENCH ("Storage")
 
     Bank_Program group ("User Bank 0");
     group.loadFactoryBank (0);
-    const auto path = scratch.getFolder().getChildFile ("Group.p5_b");
+    const auto path = ScratchFolder::current().getFolder().getChildFile ("Group.p5_b");
     ProgramFiles::writeProgramGroupFile (path, 0, group);
 
     FileMan files;

@@ -7,17 +7,17 @@
 
 namespace
 {
-const std::vector<juce::uint8> kOld { 'o', 'l', 'd' };
+const Bytes kOld { 'o', 'l', 'd' };
 
-std::vector<juce::uint8> bytesOfSize (size_t size)
+Bytes bytesOfSize (size_t size)
 {
-    std::vector<juce::uint8> bytes (size);
+    Bytes bytes (size);
     for (size_t i = 0; i < size; ++i)
         bytes[i] = (juce::uint8) (i * 7);
     return bytes;
 }
 
-juce::Result write (const juce::File& target, const std::vector<juce::uint8>& bytes)
+juce::Result write (const juce::File& target, const Bytes& bytes)
 {
     return AtomicFile::write (target, bytes.data(), bytes.size());
 }

@@ -35,14 +35,6 @@ struct HubState
     }
 };
 
-Bytes slice (const Bytes& b, size_t from, size_t to) { return Bytes (b.begin() + (long) from, b.begin() + (long) to); }
-
-Bytes withByte (Bytes b, size_t i, juce::uint8 value)
-{
-    b[i] = value;
-    return b;
-}
-
 Bytes sysexOfLength (size_t size)
 {
     Bytes b (size, 0x10);
@@ -92,11 +84,11 @@ TEST (BadMidiInput, EachKindIsIgnoredOrClamped)
                                                    return std::vector<Bytes> { g }; }, Change::none, true },
         { "CC 32 beyond the groups",  [] (auto&) { return std::vector<Bytes> { { 0xB0, 32, 10 }, { 0xB0, 32, 127 } }; }, Change::none },
         { "program beyond the last",  [] (auto&) { return std::vector<Bytes> { { 0xB0, 32, 9 }, { 0xC0, 45 } }; }, Change::none },
-        { "NRPN beyond the numbers",  [] (auto&) { return std::vector<Bytes> { { 0xB0, 99, 127 }, { 0xB0, 98, 127 }, { 0xB0, 6, 127 }, { 0xB0, 38, 127 } }; }, Change::none },
+        { "NRPN beyond the numbers",  [] (auto&) { return fullNrpn (1, 16383, 16383); }, Change::none },
         { "NRPN to a byte without host parameter",
-                                      [] (auto&) { return std::vector<Bytes> { { 0xB0, 99, 0 }, { 0xB0, 98, 60 }, { 0xB0, 6, 0 }, { 0xB0, 38, 9 } }; }, Change::none },
+                                      [] (auto&) { return fullNrpn (1, 60, 9); }, Change::none },
         { "truncated channel messages", [] (auto&) { return std::vector<Bytes> { { 0xB0, 7 }, { 0xC0 }, { 0x90 } }; }, Change::none },
-        { "NRPN value beyond maximum", [] (auto&) { return std::vector<Bytes> { { 0xB0, 99, 0 }, { 0xB0, 98, 17 }, { 0xB0, 6, 127 }, { 0xB0, 38, 127 } }; }, Change::cutoffClamped },
+        { "NRPN value beyond maximum", [] (auto&) { return fullNrpn (1, 17, 16383); }, Change::cutoffClamped },
         { "real-time bytes inside a SysEx", [=] (auto& s) { const auto d = dump (s);
                                       return std::vector<Bytes> { slice (d, 0, 100), { 0xF8 }, { 0xFE }, slice (d, 100, d.size()) }; }, Change::dumpStored },
         { "pressure inside a SysEx",  [=] (auto& s) { const auto d = dump (s);

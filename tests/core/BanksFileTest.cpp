@@ -1,8 +1,8 @@
 #include "StorageFixture.h"
 
 #include "storage/BanksFile.h"
-#include "storage/FactoryData.h"
 #include "storage/SettingsPaths.h"
+#include "support/FactorySlots.h"
 #include "synth/Bank_Program.h"
 #include "synth/MidiCntrState.h"
 
@@ -19,17 +19,10 @@ ProgramRecord filledWith (juce::uint8 value)
     return record;
 }
 
-ProgramRecord factorySlot (int factoryGroup, int slot)
-{
-    ProgramRecord record;
-    std::memcpy (record.data(), FactoryData::group (factoryGroup) + slot * kProgramBytes, (size_t) kProgramBytes);
-    return record;
-}
-
 // A banks file of `size` bytes whose group g holds records of bytes g + 1.
-std::vector<juce::uint8> banksFile (size_t size, bool openingTag, bool closingTag)
+Bytes banksFile (size_t size, bool openingTag, bool closingTag)
 {
-    std::vector<juce::uint8> bytes (size, 0);
+    Bytes bytes (size, 0);
     for (size_t i = BanksFile::kTagBytes; i < size; ++i)
         bytes[i] = (juce::uint8) ((i - BanksFile::kTagBytes) / kGroupBytes + 1);
     if (openingTag && size >= 13)
@@ -68,8 +61,8 @@ TEST_F (BanksFileTest, AFirstStartWritesTheBuiltInGroupsAtShutDown)
     const auto file = readBytes (settingsFile ("Ph5_data.dat"));
     ASSERT_EQ (file.size(), kWhole);
     EXPECT_TRUE (BanksFile::isWhole (file.data(), file.size()));
-    for (int g = 0; g < 5; ++g)
-        EXPECT_EQ (0, std::memcmp (file.data() + BanksFile::groupOffset (g), file.data() + BanksFile::groupOffset (g + 5), kGroupBytes));
+    for (int g = 0; g < kNumGroups; ++g)
+        EXPECT_EQ (slice (file, BanksFile::groupOffset (g), BanksFile::groupOffset (g + 1)), factoryGroup (g % 5)) << g;
 }
 
 TEST_F (BanksFileTest, OnlyCompleteGroupsAfterTheTagAreTakenAndABadFileIsKept)
@@ -132,8 +125,8 @@ TEST_F (BanksFileTest, AnEarlierBadFileIsNotReplaced)
 
     { MidiCntrState hub; }
 
-    EXPECT_EQ (readBytes (path.getSiblingFile ("Ph5_data.dat.bad")), std::vector<juce::uint8> ({ 1 }));
-    EXPECT_EQ (readBytes (path.getSiblingFile ("Ph5_data.dat(2).bad")), std::vector<juce::uint8> ({ 2, 2 }));
+    EXPECT_EQ (readBytes (path.getSiblingFile ("Ph5_data.dat.bad")), Bytes ({ 1 }));
+    EXPECT_EQ (readBytes (path.getSiblingFile ("Ph5_data.dat(2).bad")), Bytes ({ 2, 2 }));
 }
 
 TEST_F (BanksFileTest, AnIdleInstanceLeavesAnotherInstancesFileAlone)
@@ -179,10 +172,10 @@ TEST_F (BanksFileTest, AGroupShortOfFortySlotsStillTakesItsPlace)
     groups[2]->setSlotStore (nullptr, 0);
     groups[2]->writeSlot (9, tenSlots);
 
-    const auto file = BanksFile::build (groups);
-    const auto* bytes = static_cast<const juce::uint8*> (file.getData());
-    ASSERT_TRUE (BanksFile::isWhole (bytes, file.getSize()));
-    EXPECT_EQ (0, std::memcmp (bytes + BanksFile::groupOffset (2) + 9 * kProgramBytes, tenSlots.data(), kProgramBytes));
-    EXPECT_EQ (0, std::memcmp (bytes + BanksFile::groupOffset (2) + 10 * kProgramBytes, basicProgram().data(), kProgramBytes));
-    EXPECT_EQ (0, std::memcmp (bytes + BanksFile::groupOffset (3), FactoryData::group (0), kGroupBytes));
+    const auto file = bytesOf (BanksFile::build (groups));
+    ASSERT_TRUE (BanksFile::isWhole (file.data(), file.size()));
+    const auto slotAt = [&] (int g, int slot) { return BanksFile::groupOffset (g) + (size_t) (slot * kProgramBytes); };
+    EXPECT_EQ (slice (file, slotAt (2, 9), slotAt (2, 10)), Bytes (tenSlots.begin(), tenSlots.end()));
+    EXPECT_EQ (slice (file, slotAt (2, 10), slotAt (2, 11)), Bytes (basicProgram().begin(), basicProgram().end()));
+    EXPECT_EQ (slice (file, slotAt (3, 0), slotAt (4, 0)), factoryGroup (0));
 }

@@ -1,4 +1,5 @@
 #include "storage/FactoryData.h"
+#include "support/FactorySlots.h"
 #include "synth/ParameterTable.h"
 #include "synth/ProgramRecord.h"
 
@@ -12,15 +13,10 @@ extern "C" const int korvexFactoryImageSize;
 
 namespace
 {
-const std::uint8_t* factoryRecord (int group, int slot)
-{
-    return FactoryData::group (group) + slot * kProgramBytes;
-}
-
 std::string factoryName (int group, int slot)
 {
-    const auto* name = factoryRecord (group, slot) + kNameOffset;
-    return std::string (name, name + kNameLength);
+    const auto record = factorySlot (group, slot);
+    return std::string (record.begin() + kNameOffset, record.begin() + kNameOffset + kNameLength);
 }
 } // namespace
 
@@ -39,13 +35,13 @@ TEST (FactoryData, EveryByteLiesWithinItsParameterRange)
     for (int group = 0; group < FactoryData::kNumGroups; ++group)
         for (int slot = 0; slot < kSlotsPerGroup; ++slot)
         {
-            const auto* record = factoryRecord (group, slot);
+            const auto record = factorySlot (group, slot);
             for (int byte = 0; byte < kProgramBytes; ++byte)
             {
                 // Byte 100 shares its maximum entry with the program number.
                 const int maximum = byte == 100 ? 0 : (int) table.getMaximum (byte);
-                EXPECT_GE (record[byte], table.getMinimum (byte)) << factoryName (group, slot) << " byte " << byte;
-                EXPECT_LE (record[byte], maximum) << factoryName (group, slot) << " byte " << byte;
+                EXPECT_GE (record[(size_t) byte], table.getMinimum (byte)) << factoryName (group, slot) << " byte " << byte;
+                EXPECT_LE (record[(size_t) byte], maximum) << factoryName (group, slot) << " byte " << byte;
             }
             EXPECT_EQ (record[kCategoryByte], 0) << factoryName (group, slot);
             EXPECT_GE (record[kVolumeByte], 64) << factoryName (group, slot);
@@ -63,6 +59,6 @@ TEST (FactoryData, NamesArePrintableUniqueAndBlankPadded)
                 EXPECT_TRUE (c >= 32 && c <= 126) << "group " << group << " slot " << slot;
             EXPECT_NE (name.front(), ' ') << "group " << group << " slot " << slot;
             EXPECT_TRUE (names.insert (name).second) << "repeated name " << name;
-            EXPECT_EQ (std::memcmp (factoryRecord (group, slot) + kNameOffset + kNameLength, "    ", 4), 0) << name;
+            EXPECT_EQ (std::memcmp (factorySlot (group, slot).data() + kNameOffset + kNameLength, "    ", 4), 0) << name;
         }
 }

@@ -1,10 +1,8 @@
-#include "storage/FactoryData.h"
+#include "support/FactorySlots.h"
 #include "synth/MidiCntrState.h"
 #include "synth/SynthValueId.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace
 {
@@ -14,25 +12,19 @@ struct CountingListener : stateListener
     int calls = 0;
     static inline std::vector<CountingListener*> order;
 };
-
-bool groupEqualsFactory (const Bank_Program& group, int k)
-{
-    return group.getSlotStore().size() == (size_t) kGroupBytes
-        && std::memcmp (group.getSlotStore().data(), FactoryData::group (k), (size_t) kGroupBytes) == 0;
-}
 } // namespace
 
 TEST (Hub, StartsFromTheBuiltInData)
 {
     MidiCntrState hub;
     for (int k = 0; k < kNumGroups; ++k)
-        EXPECT_TRUE (groupEqualsFactory (*hub.getGroup (k), k % 5)) << k;
+        EXPECT_EQ (hub.getGroup (k)->getSlotStore(), factoryGroup (k % 5)) << k;
 
     EXPECT_EQ (hub.getGroup (0)->getName(), "User Bank 0");
     EXPECT_EQ (hub.getGroup (9)->getName(), "Factory Bank 9");
     EXPECT_EQ (hub.getGroup (10), nullptr);
     EXPECT_EQ (hub.getProgramGroup().getName(), "Program Group");
-    EXPECT_TRUE (groupEqualsFactory (hub.getProgramGroup(), 0));
+    EXPECT_EQ (hub.getProgramGroup().getSlotStore(), factoryGroup (0));
     EXPECT_EQ (hub.getEditBuffer(), basicProgram());
     EXPECT_EQ (hub.getMidiChannel(), 1);
     EXPECT_EQ (hub.getCurrentHostProgram(), -1);

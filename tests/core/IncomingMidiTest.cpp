@@ -2,18 +2,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-std::vector<MessageCode::Word> midiEvents (const std::vector<MessageCode::Word>& codes)
-{
-    std::vector<MessageCode::Word> events;
-    for (const auto code : codes)
-        if (MessageCode::isMidiEvent (code))
-            events.push_back (code);
-    return events;
-}
-} // namespace
-
 TEST (IncomingMidi, ReceivedEventWords)
 {
     struct Case { Bytes message; std::vector<MessageCode::Word> words; };
@@ -45,13 +33,12 @@ TEST (IncomingMidi, NrpnAndVolumeBecomeHostValues)
     using Pairs = std::vector<HostValueQueue::Pair>;
     struct Case { const char* what; std::vector<Bytes> messages; Pairs values; };
     const Case cases[] = {
-        { "complete NRPN",          { { 0xB0, 99, 0 }, { 0xB0, 98, 17 }, { 0xB0, 6, 0 }, { 0xB0, 38, 64 } }, { { 17, 64 } } },
+        { "complete NRPN",          fullNrpn (1, 17, 64), { { 17, 64 } } },
         { "lone LSB after start",   { { 0xB0, 38, 0 } }, {} },
-        { "number 120",             { { 0xB0, 99, 0 }, { 0xB0, 98, 120 }, { 0xB0, 6, 0 }, { 0xB0, 38, 5 } }, {} },
-        { "global number",          { { 0xB0, 99, 8 }, { 0xB0, 98, 3 }, { 0xB0, 6, 0 }, { 0xB0, 38, 5 } }, {} },
-        { "LSB repeats the number", { { 0xB0, 99, 0 }, { 0xB0, 98, 17 }, { 0xB0, 6, 0 }, { 0xB0, 38, 64 }, { 0xB0, 38, 65 } },
-                                    { { 17, 64 }, { 17, 65 } } },
-        { "high value part",        { { 0xB5, 99, 0 }, { 0xB5, 98, 99 }, { 0xB5, 6, 1 }, { 0xB5, 38, 2 } }, { { 99, 130 } } },
+        { "number 120",             fullNrpn (1, 120, 5), {} },
+        { "global number",          fullNrpn (1, 1027, 5), {} },
+        { "LSB repeats the number", join ({ fullNrpn (1, 17, 64), std::vector<Bytes> { { 0xB0, 38, 65 } } }), { { 17, 64 }, { 17, 65 } } },
+        { "high value part",        fullNrpn (6, 99, 130), { { 99, 130 } } },
         { "volume",                 { { 0xB0, 7, 100 } }, { { 89, 100 } } },
     };
 
@@ -111,9 +98,9 @@ TEST (IncomingMidi, ADumpInTwoPartsIsHandledWhenTheSecondArrives)
     rig.synth.fillWithRandomPrograms (21);
     const auto dump = rig.synth.programDump (1, 2);
 
-    rig.synth.sendBytes (Bytes (dump.begin(), dump.begin() + 100));
+    rig.synth.sendBytes (firstBytes (dump, 100));
     EXPECT_TRUE (rig.codes().empty());
-    rig.synth.sendBytes (Bytes (dump.begin() + 100, dump.end()));
+    rig.synth.sendBytes (slice (dump, 100, dump.size()));
 
     EXPECT_EQ (rig.hub.getGroupSlot (1, 2), rig.synth.getProgram (42));
     EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { MessageCode::programStored, MessageCode::editBufferLoaded }));
@@ -126,9 +113,9 @@ TEST (IncomingMidi, AnUnfinishedDumpIsDroppedByThePartialReport)
     const auto dump = rig.synth.programDump (1, 2);
     const auto slotBefore = rig.hub.getGroupSlot (1, 2);
 
-    rig.synth.sendBytes (Bytes (dump.begin(), dump.begin() + 100));
+    rig.synth.sendBytes (firstBytes (dump, 100));
     rig.hub.handlePartialSysexMessage (nullptr, nullptr, 0, 0.0);
-    rig.synth.sendBytes (Bytes (dump.begin() + 100, dump.end()));
+    rig.synth.sendBytes (slice (dump, 100, dump.size()));
 
     EXPECT_EQ (rig.hub.getGroupSlot (1, 2), slotBefore);
     EXPECT_TRUE (rig.codes().empty());

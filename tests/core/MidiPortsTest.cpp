@@ -79,7 +79,7 @@ TEST (MidiPorts, ChoosingNoneClosesTheOutput)
 
     rig.hub.getPorts().sendControlChange (1, 7, 100);
     rig.hub.sendParameterNrpn (17, 5);
-    rig.settle();
+    ASSERT_TRUE (rig.settle());
     EXPECT_TRUE (rig.synth.received().empty());
 }
 
@@ -96,7 +96,7 @@ TEST (MidiPorts, ChoosingAnotherOutputClosesThePreviousOne)
     EXPECT_EQ (synth.numOpenOutputs (kOtherOut.identifier), 1);
 
     hub.getPorts().sendControlChange (1, 7, 100);
-    hub.getPorts().waitUntilSent (5000);
+    ASSERT_TRUE (hub.getPorts().waitUntilSent (5000));
     EXPECT_TRUE (synth.received().empty());
     EXPECT_EQ (synth.receivedOn (kOtherOut.identifier), (std::vector<Bytes> { { 0xB0, 7, 100 } }));
 
@@ -213,7 +213,7 @@ TEST (MidiPorts, NothingIsSentWhileNoOutputIsOpen)
     hub.requestGlobals();
 
     hub.chooseOutputPort (1);
-    ports.waitUntilSent (5000);
+    ASSERT_TRUE (ports.waitUntilSent (5000));
     EXPECT_TRUE (synth.received().empty());
 }
 
@@ -249,13 +249,9 @@ TEST (MidiPorts, LongSysexGoesOutInOrderedPieces)
         EXPECT_EQ (got.front(), (Bytes { 0xB0, 7, 1 }));
         EXPECT_EQ (got.back(), (Bytes { 0xB0, 7, 2 }));
 
-        Bytes joined;
         for (size_t i = 0; i < c.pieces.size(); ++i)
-        {
             EXPECT_EQ (got[i + 1].size(), c.pieces[i]) << c.size << " piece " << i;
-            joined.insert (joined.end(), got[i + 1].begin(), got[i + 1].end());
-        }
-        EXPECT_EQ (joined, block) << c.size;
+        EXPECT_EQ (join (std::vector<Bytes> (got.begin() + 1, got.end() - 1)), block) << c.size;
     }
 }
 
@@ -282,8 +278,8 @@ TEST (MidiPorts, LongSysexNeitherBlocksTheCallerNorDropsWhatWasQueued)
     EXPECT_EQ (std::vector<Bytes> (got.begin(), got.begin() + 2), head);
     EXPECT_EQ (got[2].size(), 256u);
     EXPECT_EQ (got[5].size(), 232u);
-    EXPECT_EQ (got[6], (Bytes { 0xB0, 99, 0 }));
-    EXPECT_EQ (got[9], (Bytes { 0xB0, 38, 64 }));
+    EXPECT_EQ (join (std::vector<Bytes> (got.begin() + 2, got.begin() + 6)), block);
+    EXPECT_EQ (std::vector<Bytes> (got.begin() + 6, got.end()), fullNrpn (1, 17, 64));
     EXPECT_EQ (rig.synth.getEditBuffer()[17], 64);
 }
 
@@ -294,6 +290,6 @@ TEST (MidiPorts, AShortBlockSendsItsFirstCompleteMessage)
     rig.hub.getPorts().sendSysex (block.data(), block.size());
     const Bytes stray { 0x12, 0x34 };
     rig.hub.getPorts().sendSysex (stray.data(), stray.size());
-    rig.settle();
+    ASSERT_TRUE (rig.settle());
     EXPECT_EQ (rig.synth.received(), (std::vector<Bytes> { { 0xF0, 0x01, 0xF7 } }));
 }

@@ -6,23 +6,11 @@
 
 #include <functional>
 
-namespace
-{
-std::vector<Bytes> fullNrpn (int channel, int number, int value)
-{
-    const auto status = (juce::uint8) (0xB0 | (channel - 1));
-    return { { status, 99, (juce::uint8) (number >> 7) },
-             { status, 98, (juce::uint8) (number & 0x7F) },
-             { status, 6, (juce::uint8) (value >> 7) },
-             { status, 38, (juce::uint8) (value & 0x7F) } };
-}
-} // namespace
-
 TEST (NrpnSend, TheCacheLeavesOutWhatTheSynthesizerHolds)
 {
     struct Step { int id; int value; std::vector<Bytes> expected; };
     const Step steps[] = {
-        { 89, 100, { { 0xB0, 99, 0 }, { 0xB0, 98, 89 }, { 0xB0, 6, 0 }, { 0xB0, 38, 100 } } },
+        { 89, 100, fullNrpn (1, 89, 100) },
         { 89, 101, { { 0xB0, 38, 101 } } },                      // CC 38 alone
         { 89, 101, {} },                                         // nothing
         { 17, 5, fullNrpn (1, 17, 5) },                          // another number: complete
@@ -96,13 +84,8 @@ TEST (NrpnSend, GlobalNrpnIsAlwaysComplete)
     rig.hub.sendParameterNrpn (17, 5);
     ASSERT_TRUE (rig.settle());
 
-    auto expected = fullNrpn (1, 17, 5);
-    const std::vector<Bytes> global { { 0xB0, 99, 8 }, { 0xB0, 98, 3 }, { 0xB0, 6, 0 }, { 0xB0, 38, 5 } };
-    expected.insert (expected.end(), global.begin(), global.end());
-    expected.insert (expected.end(), global.begin(), global.end());
-    const auto again = fullNrpn (1, 17, 5);
-    expected.insert (expected.end(), again.begin(), again.end());
-    EXPECT_EQ (rig.synth.received(), expected);
+    const auto global = fullNrpn (1, 1027, 5);
+    EXPECT_EQ (rig.synth.received(), join ({ fullNrpn (1, 17, 5), global, global, fullNrpn (1, 17, 5) }));
 }
 
 TEST (NrpnSend, GlobalRowsTravelUnderTheirNumbers)

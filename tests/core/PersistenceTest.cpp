@@ -2,9 +2,7 @@
 
 #include "plugin/KorvexAudioProcessor.h"
 #include "storage/BanksFile.h"
-#include "storage/FactoryData.h"
-
-#include <cstring>
+#include "support/FactorySlots.h"
 
 using PersistenceTest = StorageTest;
 
@@ -24,8 +22,7 @@ TEST_F (PersistenceTest, FilesOfOneProcessorAreReadByTheNext)
 
         // As the MIDI setup page does when it closes.
         hub.loadSavePorts (1);
-        const std::string fresh = "NONE\x0F" "NONE\x10" "NONE\x11" "0\x12";
-        EXPECT_EQ (readBytes (settingsFile ("prophet5plports.dat")), std::vector<juce::uint8> (fresh.begin(), fresh.end()));
+        EXPECT_EQ (readBytes (settingsFile ("prophet5plports.dat")), bytesOfText (kFreshPortsFile));
 
         hub.getStoredPortNames().set (0, portName);
         hub.getStoredPortNames().set (1, portName);
@@ -36,7 +33,10 @@ TEST_F (PersistenceTest, FilesOfOneProcessorAreReadByTheNext)
     ASSERT_EQ (banks.size(), 51226u);
     EXPECT_TRUE (BanksFile::isWhole (banks.data(), banks.size()));
     for (int g = 0; g < 5; ++g)
-        EXPECT_EQ (0, std::memcmp (banks.data() + BanksFile::groupOffset (g + 5), FactoryData::group (g), kGroupBytes)) << g;
+    {
+        const auto at = BanksFile::groupOffset (g + 5);
+        EXPECT_EQ (slice (banks, at, at + kGroupBytes), factoryGroup (g)) << g;
+    }
 
     KorvexAudioProcessor second;
     auto& hub = second.getHub();

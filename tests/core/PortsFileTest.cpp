@@ -4,16 +4,6 @@
 #include "storage/SettingsPaths.h"
 #include "synth/MidiCntrState.h"
 
-namespace
-{
-std::vector<juce::uint8> bytesOf (const std::string& text)
-{
-    return std::vector<juce::uint8> (text.begin(), text.end());
-}
-
-const std::string kFresh = "NONE\x0F" "NONE\x10" "NONE\x11" "0\x12";
-} // namespace
-
 using PortsFileTest = StorageTest;
 
 TEST_F (PortsFileTest, MarksDecideWhichFieldsAreRead)
@@ -26,7 +16,7 @@ TEST_F (PortsFileTest, MarksDecideWhichFieldsAreRead)
         int choice;
     };
     const Case cases[] = {
-        { "a fresh file", kFresh, { "NONE", "NONE", "NONE", "0" }, 0 },
+        { "a fresh file", kFreshPortsFile, { "NONE", "NONE", "NONE", "0" }, 0 },
         { "one device both ways, large SysEx", "D\x0F" "D\x10" "NONE\x11" "1\x12", { "D", "D", "NONE", "1" }, 1 },
         { "no end mark: the choice text is 0", "In\x0F" "Out\x10" "X\x11" "1", { "In", "Out", "X", "0" }, 0 },
         { "input mark only at position 0", "\x0F" "Out\x10" "X\x11" "0\x12", { "NONE", "Out", "X", "0" }, 0 },
@@ -71,16 +61,16 @@ TEST_F (PortsFileTest, TheHubWritesAMissingOrTinyFileAndTakesTheChoice)
     const auto path = portsFilePath();
     {
         MidiCntrState hub;
-        EXPECT_EQ (readBytes (path), bytesOf (kFresh));
+        EXPECT_EQ (readBytes (path), bytesOfText (kFreshPortsFile));
     }
 
     writeBytes (path, { 'N', 0x0F });
     {
         MidiCntrState hub;
-        EXPECT_EQ (readBytes (path), bytesOf (kFresh));
+        EXPECT_EQ (readBytes (path), bytesOfText (kFreshPortsFile));
     }
 
-    writeBytes (path, bytesOf ("Synth In\x0F" "Synth Out\x10" "NONE\x11" "1\x12"));
+    writeBytes (path, bytesOfText ("Synth In\x0F" "Synth Out\x10" "NONE\x11" "1\x12"));
     MidiCntrState hub;
     EXPECT_EQ (hub.getStoredPortNames(), juce::StringArray ({ "Synth In", "Synth Out", "NONE", "1" }));
     EXPECT_EQ (hub.getPorts().getSysexSizeChoice(), 1);
@@ -88,5 +78,5 @@ TEST_F (PortsFileTest, TheHubWritesAMissingOrTinyFileAndTakesTheChoice)
     hub.getStoredPortNames().set (0, "Other In");
     hub.getPorts().setSysexSizeChoice (0);
     hub.loadSavePorts (1);
-    EXPECT_EQ (readBytes (path), bytesOf ("Other In\x0F" "Synth Out\x10" "NONE\x11" "0\x12"));
+    EXPECT_EQ (readBytes (path), bytesOfText ("Other In\x0F" "Synth Out\x10" "NONE\x11" "0\x12"));
 }

@@ -10,6 +10,8 @@ constexpr int kProgram = 0;
 constexpr int kOscASaw = 5;         // id 3, a switch
 constexpr int kFilterCutoff = 19;   // id 17
 constexpr int kPitchBend = 315;
+// A ceiling for waits on the message loop, far above the gesture's 200 ms.
+constexpr int kWaitCeilingMs = 5000;
 
 float hostValue (KorvexAudioProcessor& p, int h)
 {
@@ -147,9 +149,9 @@ TEST (ProcessorGestures, PanelDragGivesOneGestureEndingAfterTheLastValue)
     EXPECT_TRUE (p.isTimerRunning());
     EXPECT_EQ (p.getTimerInterval(), KorvexAudioProcessor::kGestureMilliseconds);
 
-    pumpMessagesFor (KorvexAudioProcessor::kGestureMilliseconds + 150);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return ! p.isGestureOpen (kFilterCutoff); }, kWaitCeilingMs));
     EXPECT_EQ (recorder.summary(), "b19 v19 v19 v19 e19");
-    EXPECT_FLOAT_EQ (recorder.events[3].value, 62.0f / 120.0f);
+    EXPECT_FLOAT_EQ (recorder.getEvents()[3].value, 62.0f / 120.0f);
 }
 
 TEST (ProcessorGestures, ProgramAndMidiValuesOpenAndEndAtOnce)
@@ -173,7 +175,7 @@ TEST (ProcessorGestures, ValuesFromOutsideAreClampedIntoTheRange)
     p.onSynthValue (60, 5);   // "NOTE 6": no host parameter, nothing reported
     p.onSynthValue (63, 5);   // maximum 0: nothing
 
-    for (const auto& e : recorder.events)
+    for (const auto& e : recorder.getEvents())
     {
         if (e.kind == 'v')
         {
@@ -193,11 +195,11 @@ TEST (ProcessorGestures, QueuedSynthValuesReachTheHostInsideAGesture)
     p.getHub().queueHostValue (17, 64);
     p.getHub().queueHostValue (5000, 1);   // beyond the id range: dropped
 
-    pumpMessagesFor (50);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return p.isGestureOpen (kFilterCutoff); }, kWaitCeilingMs));
     EXPECT_EQ (recorder.summary(), "b19 v19");
     EXPECT_EQ (p.getHub().getEditBufferByte (17), 64);
 
-    pumpMessagesFor (KorvexAudioProcessor::kGestureMilliseconds + 150);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return ! p.isGestureOpen (kFilterCutoff); }, kWaitCeilingMs));
     EXPECT_EQ (recorder.summary(), "b19 v19 e19");
 }
 

@@ -7,8 +7,6 @@
 
 namespace
 {
-using Bytes = std::vector<juce::uint8>;
-
 ProgramRecord numberedRecord (int n)
 {
     ProgramRecord record = basicProgram();
@@ -27,31 +25,12 @@ Bytes editBufferDump (int n)
     return packEditBufferDump (numberedRecord (n));
 }
 
-Bytes join (std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const auto& part : parts)
-        all.insert (all.end(), part.begin(), part.end());
-    return all;
-}
-
 Bytes forty (const Bytes& strayBefore)
 {
     Bytes all;
     for (int slot = 0; slot < 40; ++slot)
         all = join ({ all, strayBefore, programDump (slot) });
     return all;
-}
-
-Bytes firstBytes (const Bytes& bytes, size_t count)
-{
-    return Bytes (bytes.begin(), bytes.begin() + (std::ptrdiff_t) count);
-}
-
-Bytes withByte (Bytes bytes, size_t index, juce::uint8 value)
-{
-    bytes[index] = value;
-    return bytes;
 }
 } // namespace
 

@@ -1,4 +1,5 @@
-#include "storage/FactoryData.h"
+#include "support/FactorySlots.h"
+#include "support/SimulatedSynth.h"
 #include "synth/Bank_Program.h"
 #include "synth/DSI_Program.h"
 #include "synth/SysexMessages.h"
@@ -96,13 +97,13 @@ TEST (DSI_Program, LoadFromBytesDecidesByLengthOnly)
     const auto programDump = Sysex::programDump (1, 2, record);
     const auto editDump = packEditBufferDump (record);
 
-    struct Case { std::vector<juce::uint8> bytes; bool accepted; };
+    struct Case { Bytes bytes; bool accepted; };
     const Case cases[] = {
-        { std::vector<juce::uint8> (record.begin(), record.end()), true },
+        { Bytes (record.begin(), record.end()), true },
         { editDump, true },
         { programDump, true },
-        { std::vector<juce::uint8> (programDump.begin(), programDump.end() - 1), false },   // 158 bytes
-        { std::vector<juce::uint8> (160, 0), false },
+        { firstBytes (programDump, 158), false },
+        { Bytes (160, 0), false },
         { {}, false },
     };
 
@@ -115,7 +116,7 @@ TEST (DSI_Program, LoadFromBytesDecidesByLengthOnly)
     }
 
     DSI_Program anyContent;
-    const std::vector<juce::uint8> junk (159, 0xAB);
+    const Bytes junk (159, 0xAB);
     EXPECT_TRUE (anyContent.loadFromBytes (junk.data(), junk.size()));
 }
 
@@ -153,7 +154,7 @@ TEST (Bank_Program, NeverGrowsPastFortySlotsAndRefusesWritesOutsideThem)
     EXPECT_EQ (group.getSlotStore(), before);
 
     // A write longer than the last slot stops at the fortieth slot.
-    group.writeSlotBytes (39, juce::Array<juce::uint8> (std::vector<juce::uint8> (300, 9).data(), 300));
+    group.writeSlotBytes (39, juce::Array<juce::uint8> (Bytes (300, 9).data(), 300));
     EXPECT_EQ ((int) group.getSlotStore().size(), kGroupBytes);
     EXPECT_EQ (group.getSlot (39)[127], 9);
 
@@ -173,7 +174,7 @@ TEST (Bank_Program, ImportOfDumpBuffer)
     {
         auto group = filledGroup();
         const auto before = group.getSlotStore();
-        std::vector<juce::uint8> buffer;
+        Bytes buffer;
         for (size_t n = 0; buffer.size() < c.bytes; ++n)
         {
             ProgramRecord record {};
@@ -207,7 +208,7 @@ TEST (Bank_Program, ResetAndFactoryFill)
     EXPECT_EQ (group.getCurrent(), basicProgram());
 
     group.resetBank (true);
-    EXPECT_EQ (0, std::memcmp (group.getSlotStore().data(), FactoryData::group (0), (size_t) kGroupBytes));
+    EXPECT_EQ (group.getSlotStore(), factoryGroup (0));
     EXPECT_EQ (group.getCurrent(), basicProgram());
 }
 
@@ -234,7 +235,13 @@ TEST (Bank_Program, PutAndStoreCurrent)
 TEST (Bank_Program, SlotAsEditBufferDump)
 {
     auto group = filledGroup();
-    const auto dump = group.slotAsEditBufferDump (-1);
-    EXPECT_EQ (dump, packEditBufferDump (group.getSlot (0)));
-    EXPECT_EQ (dump.size(), 157u);
+    auto slot0 = group.getSlot (0);
+    slot0[120] = 0xC5;   // a byte with its top bit set
+    group.writeSlot (0, slot0);
+
+    const auto dump = group.slotAsEditBufferDump (-1);   // below the first slot: the first
+    ASSERT_EQ (dump.size(), 157u);
+    EXPECT_EQ (firstBytes (dump, 4), (Bytes { 0xF0, 0x01, 0x32, 0x03 }));
+    EXPECT_EQ (dump.back(), 0xF7);
+    EXPECT_EQ (SimulatedSynth::unpack (dump.data() + 4), slot0);
 }

@@ -6,9 +6,9 @@
 
 namespace
 {
-std::vector<juce::uint8> defaultBytes()
+Bytes defaultBytes()
 {
-    std::vector<juce::uint8> bytes (400, 0);
+    Bytes bytes (400, 0);
     bytes[0] = bytes[1] = bytes[2] = 0xFF;
     bytes[3] = 0x64;
     bytes[30] = 0x03;
@@ -18,17 +18,10 @@ std::vector<juce::uint8> defaultBytes()
     return bytes;
 }
 
-std::vector<juce::uint8> blockBytes (const SettingsBlock& block)
-{
-    const auto memory = block.toMemoryBlock();
-    const auto* data = static_cast<const juce::uint8*> (memory.getData());
-    return std::vector<juce::uint8> (data, data + memory.getSize());
-}
-
 // A file of `size` bytes holding 0x5A everywhere except byte 222.
-std::vector<juce::uint8> fileOf (size_t size, juce::uint8 velocity)
+Bytes fileOf (size_t size, juce::uint8 velocity)
 {
-    std::vector<juce::uint8> bytes (size, 0x5A);
+    Bytes bytes (size, 0x5A);
     if (size > 222)
         bytes[222] = velocity;
     return bytes;
@@ -43,7 +36,7 @@ TEST_F (SettingsFileTest, AFirstStartWritesTheDefaults)
     SettingsFile::load (block, settingsBlockFilePath());
 
     EXPECT_EQ (readBytes (settingsFile ("p5plugst.dat")), defaultBytes());
-    EXPECT_EQ (blockBytes (block), defaultBytes());
+    EXPECT_EQ (bytesOf (block.toMemoryBlock()), defaultBytes());
 }
 
 TEST_F (SettingsFileTest, LoadRules)
@@ -84,7 +77,7 @@ TEST_F (SettingsFileTest, LoadRules)
         EXPECT_EQ (readBytes (path), file) << "loading never rewrites an existing file";
 
         ASSERT_TRUE (SettingsFile::save (block, path).wasOk());
-        EXPECT_EQ (readBytes (path), blockBytes (block));
+        EXPECT_EQ (readBytes (path), bytesOf (block.toMemoryBlock()));
     }
 }
 
@@ -93,15 +86,15 @@ TEST_F (SettingsFileTest, NoUsableFolderGivesTheDefaultsInMemoryOnly)
     SettingsBlock block;
     block.setByte (100, 7);
     SettingsFile::load (block, juce::File());
-    EXPECT_EQ (blockBytes (block), defaultBytes());
+    EXPECT_EQ (bytesOf (block.toMemoryBlock()), defaultBytes());
     EXPECT_TRUE (SettingsFile::save (block, juce::File()).failed());
 
     // A file where the settings folder should be.
     writeBytes (scratch.settingsFolder(), { 1, 2, 3 });
     SettingsBlock blocked;
     SettingsFile::load (blocked, settingsBlockFilePath());
-    EXPECT_EQ (blockBytes (blocked), defaultBytes());
-    EXPECT_EQ (readBytes (scratch.settingsFolder()), std::vector<juce::uint8> ({ 1, 2, 3 }));
+    EXPECT_EQ (bytesOf (blocked.toMemoryBlock()), defaultBytes());
+    EXPECT_EQ (readBytes (scratch.settingsFolder()), Bytes ({ 1, 2, 3 }));
 }
 
 TEST_F (SettingsFileTest, ZoomIsTheStoredValueOverAThousandWithinLimits)

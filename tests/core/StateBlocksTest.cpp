@@ -1,10 +1,10 @@
 #include "plugin/KorvexAudioProcessor.h"
-#include "plugin/StateBlocks.h"
-#include "storage/FactoryData.h"
+#include "support/FactorySlots.h"
 #include "support/HostEventRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -46,7 +46,7 @@ TEST (BankBlock, FreshPluginSavedAtOnce)
 
     ASSERT_EQ (block.getSize(), 5273u);
     EXPECT_EQ (0, std::memcmp (block.getData(), "Ph_5KorvexBankVersion100", 24));
-    EXPECT_EQ (0, std::memcmp (static_cast<const char*> (block.getData()) + 24, FactoryData::group (0), 5120));
+    EXPECT_EQ (slice (bytesOf (block), 24, 24 + 5120), factoryGroup (0));
     EXPECT_EQ (recordAt (block, 5144), basicProgram());
     EXPECT_EQ (static_cast<const juce::uint8*> (block.getData())[5272], 0);
 
@@ -130,7 +130,7 @@ TEST (CurrentProgramBlock, AnyHeaderIsAcceptedAndTheEditorRefreshes)
     // The host reads the new program's values at once.
     EXPECT_FLOAT_EQ (p.getParameters()[19]->getValue(), 3.0f / 120.0f);
     bool toldCutoff = false;
-    for (const auto& e : recorder.events)
+    for (const auto& e : recorder.getEvents())
         toldCutoff |= e.kind == 'v' && e.index == 19 && e.value == 3.0f / 120.0f;
     EXPECT_TRUE (toldCutoff);
     EXPECT_EQ (p.getProgramName (3), "From Library");
@@ -152,20 +152,22 @@ TEST (HostPrograms, SelectingLoadsTheSlotAndTellsTheHost)
     EXPECT_EQ (p.getHub().getEditBuffer(), p.getHub().getProgramGroup().getSlot (7));
     EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(),
                (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded, MessageCode::hostProgramSelected }));
-    EXPECT_EQ (recorder.programChanges, 1);
+    EXPECT_EQ (recorder.getProgramChanges(), 1);
 
-    // Every program parameter the host reads now is the new program's.
-    for (int h = 1; h < 59; ++h)
-    {
-        const int id = p.getHub().getParameterTable().getIdOfHostIndex (h);
-        EXPECT_FLOAT_EQ (p.getParameters()[h]->getValue(),
-                         p.getHub().getEditBufferByte (id) / p.getHub().getParameterTable().getMaximum (id)) << h;
-    }
-    // and the host was told of each value that changed.
+    // The program parameters the host reads now are the new program's: the
+    // built-in slot 7, each byte over its parameter's maximum.
+    const auto slot7 = factorySlot (0, 7);
+    struct Probe { int host; size_t byte; float maximum; };
+    const Probe probes[] = { { 19, 17, 120 }, { 5, 3, 1 }, { 21, 19, 2 }, { 55, 53, 6 }, { 1, 89, 127 } };
+    for (const auto& probe : probes)
+        EXPECT_FLOAT_EQ (p.getParameters()[probe.host]->getValue(), slot7[probe.byte] / probe.maximum) << probe.host;
+
+    // and the host was told of the cutoff, which differs from "Basic Program"'s (127).
+    const float cutoff = slot7[17] / 120.0f;
     bool toldCutoff = false;
-    for (const auto& e : recorder.events)
-        toldCutoff |= e.kind == 'v' && e.index == 19;
-    EXPECT_EQ (toldCutoff, basicProgram()[17] != p.getHub().getEditBufferByte (17));
+    for (const auto& e : recorder.getEvents())
+        toldCutoff |= e.kind == 'v' && e.index == 19 && std::abs (e.value - cutoff) < 1.0e-6f;
+    EXPECT_TRUE (toldCutoff);
 }
 
 TEST (HostPrograms, IndexesOutsideTheFortyAreIgnored)

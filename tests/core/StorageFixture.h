@@ -1,32 +1,23 @@
 #pragma once
 
-#include "storage/PlatformFolders.h"
+#include "support/Bytes.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <string>
 
-// A test whose settings and documents folders are a fresh scratch folder of
-// its own; the folders the run had before come back afterwards.
+// A ports file as a first run writes it: no devices, the first SysEx size.
+inline const std::string kFreshPortsFile = "NONE\x0F" "NONE\x10" "NONE\x11" "0\x12";
+
+// A test of the plug-in's files. The test main gives every test a scratch
+// folder of its own, which the settings and documents folders point at.
 class StorageTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        previousSettings = PlatformFolders::settingsFolder();
-        previousDocuments = PlatformFolders::documentsFolder();
-        scratch.pointPlatformFoldersHere();
-    }
-
-    void TearDown() override
-    {
-        PlatformFolders::overrideFolders (previousSettings, previousDocuments);
-    }
-
     juce::File settingsFile (const char* name) const { return scratch.settingsFolder().getChildFile (name); }
 
-    static void writeBytes (const juce::File& file, const std::vector<juce::uint8>& bytes)
+    static void writeBytes (const juce::File& file, const Bytes& bytes)
     {
         file.getParentDirectory().createDirectory();
         if (bytes.empty())   // replaceWithData would delete the file
@@ -35,12 +26,11 @@ protected:
             ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
     }
 
-    static std::vector<juce::uint8> readBytes (const juce::File& file)
+    static Bytes readBytes (const juce::File& file)
     {
         juce::MemoryBlock block;
         file.loadFileAsData (block);
-        const auto* data = static_cast<const juce::uint8*> (block.getData());
-        return std::vector<juce::uint8> (data, data + block.getSize());
+        return bytesOf (block);
     }
 
     // Every file in the folder, hidden ones too (left-over temporaries).
@@ -53,8 +43,5 @@ protected:
         return names;
     }
 
-    ScratchFolder scratch;
-
-private:
-    juce::File previousSettings, previousDocuments;
+    const ScratchFolder& scratch = ScratchFolder::current();
 };

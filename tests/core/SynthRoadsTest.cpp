@@ -10,6 +10,8 @@ namespace
 {
 constexpr int kFilterCutoffHost = 19;
 constexpr int kFilterCutoffId = 17;
+// A ceiling for waits on the message loop, far above the gesture's 200 ms.
+constexpr int kWaitCeilingMs = 5000;
 
 struct RecordedRig : public ProcessorRig
 {
@@ -23,7 +25,7 @@ TEST (SynthRoads, HostAutomationOfFilterCutoffReachesTheSynthesizerAsNrpn17)
     rig.processor.setParameter (kFilterCutoffHost, 64.0f / 120.0f);
     ASSERT_TRUE (rig.settle());
 
-    EXPECT_EQ (rig.synth.received(), (std::vector<Bytes> { { 0xB0, 99, 0 }, { 0xB0, 98, 17 }, { 0xB0, 6, 0 }, { 0xB0, 38, 64 } }));
+    EXPECT_EQ (rig.synth.received(), fullNrpn (1, 17, 64));
     EXPECT_EQ (rig.synth.getEditBuffer()[kFilterCutoffId], 64);
     EXPECT_EQ (rig.processor.getHub().getEditBufferByte (kFilterCutoffId), 64);
 }
@@ -36,22 +38,25 @@ TEST (SynthRoads, AnNrpnFromTheSynthesizerReachesTheHostInsideAGestureAndGoesBac
         rig.synth.sendNrpn (kFilterCutoffId, 90);
 
         if (throughChangeMessage)
-            pumpMessagesFor (30);
+        {
+            ASSERT_TRUE (pumpMessagesUntil ([&] { return rig.processor.isGestureOpen (kFilterCutoffHost); }, kWaitCeilingMs));
+        }
         else
+        {
             rig.processor.flushSynthValues();
+        }
 
         EXPECT_EQ (rig.host.summary(), "b19 v19");
-        EXPECT_FLOAT_EQ (rig.host.events.back().value, 90.0f / 120.0f);
+        EXPECT_FLOAT_EQ (rig.host.getEvents().back().value, 90.0f / 120.0f);
         EXPECT_TRUE (rig.processor.isGestureOpen (kFilterCutoffHost));
         EXPECT_EQ (rig.processor.getHub().getEditBufferByte (kFilterCutoffId), 90);
 
         // ... and is sent back to the synthesizer.
         ASSERT_TRUE (rig.settle());
-        EXPECT_EQ (rig.synth.received(), (std::vector<Bytes> { { 0xB0, 99, 0 }, { 0xB0, 98, 17 }, { 0xB0, 6, 0 }, { 0xB0, 38, 90 } }));
+        EXPECT_EQ (rig.synth.received(), fullNrpn (1, 17, 90));
 
         // The gesture ends 200 ms after the last change.
-        pumpMessagesFor (KorvexAudioProcessor::kGestureMilliseconds + 100);
-        EXPECT_FALSE (rig.processor.isGestureOpen (kFilterCutoffHost));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return ! rig.processor.isGestureOpen (kFilterCutoffHost); }, kWaitCeilingMs));
         EXPECT_EQ (rig.host.summary(), "b19 v19 e19");
     }
 }

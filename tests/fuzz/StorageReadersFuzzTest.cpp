@@ -2,6 +2,7 @@
 #include "storage/PortsFile.h"
 #include "storage/ProgramFiles.h"
 #include "storage/SettingsBlock.h"
+#include "support/Bytes.h"
 #include "synth/Bank_Program.h"
 #include "synth/DSI_Program.h"
 #include "synth/MidiCntrState.h"
@@ -17,8 +18,6 @@
 // caught by AddressSanitizer.
 namespace
 {
-using Bytes = std::vector<juce::uint8>;
-
 constexpr juce::uint8 kInteresting[] = { 0x00, 0x01, 0x02, 0x03, 0x0F, 0x10, 0x11, 0x12, 0x32,
                                          0x7F, 0x80, 0xC3, 0xE0, 0xF0, 0xF4, 0xF7, 0xF8, 0xFF };
 
@@ -89,17 +88,11 @@ private:
     std::mt19937 random;
 };
 
-Bytes toBytes (const juce::MemoryBlock& block)
-{
-    const auto* data = static_cast<const juce::uint8*> (block.getData());
-    return Bytes (data, data + block.getSize());
-}
-
 Bytes groupFile()
 {
     Bank_Program group ("g");
     group.loadFactoryBank (1);
-    return toBytes (ProgramFiles::groupFileBytes (4, group));
+    return bytesOf (ProgramFiles::groupFileBytes (4, group));
 }
 } // namespace
 
@@ -124,7 +117,7 @@ TEST (FuzzStorageReaders, PortsFile)
 {
     Mutator mutator (22);
     const auto validBlock = PortsFile::build ({ juce::CharPointer_UTF8 ("Ger\xc3\xa4t In"), "Out", "NONE", "1" }, 1);
-    const auto valid = toBytes (validBlock);
+    const auto valid = bytesOf (validBlock);
     for (int run = 0; run < 20000; ++run)
     {
         const auto bytes = mutator.input (valid, 80);
@@ -204,7 +197,7 @@ TEST (FuzzStorageReaders, SingleProgramFile)
         if (dump.isEmpty())
             continue;
 
-        const Bytes exact = toBytes (dump);
+        const Bytes exact = bytesOf (dump);
         ASSERT_TRUE (exact.size() == 157 || exact.size() == 159);
         DSI_Program program;
         EXPECT_TRUE (program.loadFromBytes (exact.data(), exact.size()));

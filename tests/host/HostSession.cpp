@@ -70,7 +70,6 @@ HostSession::FactoryInfo HostSession::readFactory() const
             Steinberg::PFactoryInfo factoryInfo;
             factory->getFactoryInfo (&factoryInfo);
             info.vendor = factoryInfo.vendor;
-            info.url = factoryInfo.url;
             info.email = factoryInfo.email;
             info.flags = factoryInfo.flags;
 
@@ -81,7 +80,7 @@ HostSession::FactoryInfo HostSession::readFactory() const
                 {
                     Steinberg::PClassInfo2 c;
                     factory2->getClassInfo2 (i, &c);
-                    FactoryClass fc { c.name, c.category, c.subCategories, c.version, c.sdkVersion, c.vendor, {} };
+                    FactoryClass fc { c.name, c.category, c.subCategories, c.version, c.sdkVersion, {} };
                     Steinberg::FUID fuid (c.cid);
                     fuid.to4Int (fc.id[0], fc.id[1], fc.id[2], fc.id[3]);
                     info.classes.push_back (fc);

@@ -24,12 +24,12 @@ public:
     // The factory as the module reports it.
     struct FactoryClass
     {
-        juce::String name, category, subCategories, version, sdkVersion, vendor;
+        juce::String name, category, subCategories, version, sdkVersion;
         juce::uint32 id[4];
     };
     struct FactoryInfo
     {
-        juce::String vendor, url, email;
+        juce::String vendor, email;
         int flags = 0;
         std::vector<FactoryClass> classes;
     };

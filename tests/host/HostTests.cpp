@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -154,15 +156,22 @@ TEST_F (HostedPlugin, ValuesAHostReadsFollowAProgramSelection)
 
     for (int program : { 5, 17, 0 })
     {
+        const auto expected = [&] (const Probe& probe) {
+            const int stored = bytes[24 + program * 128 + probe.byte];
+            return juce::jmin (1.0f, (float) stored / probe.maximum);
+        };
+        const auto hostReads = [&] (const Probe& probe) { return plugin().getParameters()[probe.host]->getValue(); };
+
+        // The values may reach the host's side through the message loop.
         plugin().setCurrentProgram (program);
-        pumpMessagesFor (100);
+        pumpMessagesUntil ([&] {
+            return plugin().getCurrentProgram() == program
+                && std::all_of (std::begin (kProbes), std::end (kProbes),
+                                [&] (const Probe& probe) { return std::abs (hostReads (probe) - expected (probe)) <= 1.0e-6f; });
+        }, 5000);
         EXPECT_EQ (plugin().getCurrentProgram(), program);
 
         for (const auto& probe : kProbes)
-        {
-            const int stored = bytes[24 + program * 128 + probe.byte];
-            const float expected = juce::jmin (1.0f, (float) stored / probe.maximum);
-            EXPECT_NEAR (plugin().getParameters()[probe.host]->getValue(), expected, 1.0e-6) << "program " << program << " host " << probe.host;
-        }
+            EXPECT_NEAR (hostReads (probe), expected (probe), 1.0e-6) << "program " << program << " host " << probe.host;
     }
 }

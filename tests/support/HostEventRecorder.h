@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// Records what a host would hear from a processor: gestures and values.
+// Records what a host would hear from a processor: gestures and values. The
+// processor may report from any thread, so both sides take the lock.
 class HostEventRecorder : public juce::AudioProcessorListener
 {
 public:
@@ -24,21 +25,31 @@ public:
     void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { add ('e', index, 0); }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
     {
+        const juce::ScopedLock sl (lock);
         if (details.programChanged)
             ++programChanges;
+    }
+
+    std::vector<Event> getEvents() const
+    {
+        const juce::ScopedLock sl (lock);
+        return events;
+    }
+
+    int getProgramChanges() const
+    {
+        const juce::ScopedLock sl (lock);
+        return programChanges;
     }
 
     // "b19 v19 v19 e19": the kinds and indexes in order.
     std::string summary() const
     {
         std::string text;
-        for (const auto& e : events)
+        for (const auto& e : getEvents())
             text += (text.empty() ? "" : " ") + std::string (1, e.kind) + std::to_string (e.index);
         return text;
     }
-
-    std::vector<Event> events;
-    int programChanges = 0;
 
 private:
     void add (char kind, int index, float value)
@@ -49,4 +60,6 @@ private:
 
     juce::AudioProcessor& processor;
     juce::CriticalSection lock;
+    std::vector<Event> events;
+    int programChanges = 0;
 };

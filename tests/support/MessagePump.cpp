@@ -16,6 +16,19 @@ void pumpMessagesFor (int milliseconds)
             juce::Thread::sleep (1);
 }
 
+bool pumpMessagesUntil (const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounter() >= end)
+            return false;
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            juce::Thread::sleep (1);
+    }
+    return true;
+}
+
 void pumpPendingMessages()
 {
     while (juce::dispatchNextMessageOnSystemQueue (true)) {}

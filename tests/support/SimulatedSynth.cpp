@@ -5,16 +5,15 @@
 namespace
 {
 constexpr juce::uint8 kHeader[] = { 0xF0, 0x01, 0x32 };
-constexpr int kPackedBytes = 152;
 constexpr int kFirstGlobalNrpn = 1024;
 constexpr int kLocations = 400;
 
 // The global rows by NRPN number 1024-1044 (1034, 1036, 1038 unused).
 constexpr int kGlobalRowOfNrpn[] = { 1, 0, 2, 3, 4, 5, 6, 7, 8, 9, -1, 10, -1, 12, -1, 11, 13, 14, 15, 16, 17 };
 
-SimulatedSynth::Bytes withHeader (std::initializer_list<juce::uint8> body)
+Bytes withHeader (std::initializer_list<juce::uint8> body)
 {
-    SimulatedSynth::Bytes message;
+    Bytes message;
     message.reserve (160);
     for (const auto byte : kHeader)
         message.push_back (byte);
@@ -23,7 +22,7 @@ SimulatedSynth::Bytes withHeader (std::initializer_list<juce::uint8> body)
     return message;
 }
 
-bool hasHeader (const SimulatedSynth::Bytes& m)
+bool hasHeader (const Bytes& m)
 {
     return m.size() >= 5 && m[0] == kHeader[0] && m[1] == kHeader[1] && m[2] == kHeader[2] && m.back() == 0xF7;
 }
@@ -150,12 +149,6 @@ ProgramRecord SimulatedSynth::getProgram (int location) const
     return programs.at ((size_t) location);
 }
 
-void SimulatedSynth::setProgram (int location, const ProgramRecord& record)
-{
-    const std::lock_guard<std::mutex> lock (stateLock);
-    programs.at ((size_t) location) = record;
-}
-
 void SimulatedSynth::fillWithRandomPrograms (juce::uint32 seed)
 {
     std::mt19937 random (seed);
@@ -173,12 +166,6 @@ ProgramRecord SimulatedSynth::getEditBuffer() const
     return editBuffer;
 }
 
-void SimulatedSynth::setEditBuffer (const ProgramRecord& record)
-{
-    const std::lock_guard<std::mutex> lock (stateLock);
-    editBuffer = record;
-}
-
 int SimulatedSynth::getGlobal (int row) const
 {
     const std::lock_guard<std::mutex> lock (stateLock);
@@ -194,7 +181,7 @@ void SimulatedSynth::setGlobal (int row, int value)
 
 // ---- the protocol's bytes ---------------------------------------------------------------------------
 
-SimulatedSynth::Bytes SimulatedSynth::pack (const ProgramRecord& record)
+Bytes SimulatedSynth::pack (const ProgramRecord& record)
 {
     Bytes packed;
     for (int group = 0; group < 19; ++group)
@@ -226,7 +213,7 @@ ProgramRecord SimulatedSynth::unpack (const juce::uint8* packed)
     return record;
 }
 
-SimulatedSynth::Bytes SimulatedSynth::programDumpLocked (int b, int prog) const
+Bytes SimulatedSynth::programDumpLocked (int b, int prog) const
 {
     auto message = withHeader ({ 0x02, (juce::uint8) b, (juce::uint8) prog });
     const auto packed = pack (programs[(size_t) (b * 40 + prog)]);
@@ -235,7 +222,7 @@ SimulatedSynth::Bytes SimulatedSynth::programDumpLocked (int b, int prog) const
     return message;
 }
 
-SimulatedSynth::Bytes SimulatedSynth::editBufferDumpLocked() const
+Bytes SimulatedSynth::editBufferDumpLocked() const
 {
     auto message = withHeader ({ 0x03 });
     const auto packed = pack (editBuffer);
@@ -244,7 +231,7 @@ SimulatedSynth::Bytes SimulatedSynth::editBufferDumpLocked() const
     return message;
 }
 
-SimulatedSynth::Bytes SimulatedSynth::globalDumpLocked() const
+Bytes SimulatedSynth::globalDumpLocked() const
 {
     auto message = withHeader ({ 0x0F });
     message.insert (message.end(), globals.begin(), globals.end());
@@ -252,19 +239,19 @@ SimulatedSynth::Bytes SimulatedSynth::globalDumpLocked() const
     return message;
 }
 
-SimulatedSynth::Bytes SimulatedSynth::programDump (int b, int prog) const
+Bytes SimulatedSynth::programDump (int b, int prog) const
 {
     const std::lock_guard<std::mutex> lock (stateLock);
     return programDumpLocked (b, prog);
 }
 
-SimulatedSynth::Bytes SimulatedSynth::editBufferDump() const
+Bytes SimulatedSynth::editBufferDump() const
 {
     const std::lock_guard<std::mutex> lock (stateLock);
     return editBufferDumpLocked();
 }
 
-SimulatedSynth::Bytes SimulatedSynth::globalDump() const
+Bytes SimulatedSynth::globalDump() const
 {
     const std::lock_guard<std::mutex> lock (stateLock);
     return globalDumpLocked();
@@ -395,18 +382,18 @@ void SimulatedSynth::answer (Bytes message, std::vector<Bytes>& answers)
         pendingAnswers.push_back (std::move (message));
 }
 
-std::vector<SimulatedSynth::Bytes> SimulatedSynth::received() const
+std::vector<Bytes> SimulatedSynth::received() const
 {
     return receivedOn (synthPort (false).identifier);
 }
 
-std::vector<SimulatedSynth::Bytes> SimulatedSynth::takeReceived()
+std::vector<Bytes> SimulatedSynth::takeReceived()
 {
     const std::lock_guard<std::mutex> lock (stateLock);
     return std::exchange (receivedBy[synthPort (false).identifier], {});
 }
 
-std::vector<SimulatedSynth::Bytes> SimulatedSynth::receivedOn (const juce::String& identifier) const
+std::vector<Bytes> SimulatedSynth::receivedOn (const juce::String& identifier) const
 {
     const std::lock_guard<std::mutex> lock (stateLock);
     const auto it = receivedBy.find (identifier);
@@ -455,12 +442,6 @@ void SimulatedSynth::deliver (const Bytes& bytes)
         callback->handleIncomingMidiMessage (nullptr, juce::MidiMessage (bytes.data(), (int) bytes.size()));
 }
 
-void SimulatedSynth::sendToPlugin (const juce::MidiMessage& message)
-{
-    const auto* raw = message.getRawData();
-    deliver (Bytes (raw, raw + message.getRawDataSize()));
-}
-
 void SimulatedSynth::sendBytes (const Bytes& bytes)
 {
     deliver (bytes);
@@ -492,11 +473,6 @@ void SimulatedSynth::sendProgramChange (int program)
         nibble = channelNibble();
     }
     deliver ({ (juce::uint8) (0xC0 | nibble), (juce::uint8) (program & 0x7F) });
-}
-
-void SimulatedSynth::sendProgramDump (int b, int prog)
-{
-    deliver (programDump (b, prog));
 }
 
 void SimulatedSynth::sendEditBufferDump()

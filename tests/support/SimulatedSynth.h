@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Bytes.h"
 #include "synth/MidiDeviceSystem.h"
 #include "synth/ProgramRecord.h"
 
@@ -24,7 +25,6 @@
 class SimulatedSynth : public MidiDeviceSystem
 {
 public:
-    using Bytes = std::vector<juce::uint8>;
     enum class Answer { atOnce, whenPumped };
 
     static constexpr int kDefaultGlobalBytes = 18;
@@ -45,10 +45,8 @@ public:
 
     // ---- memory ------------------------------------------------------------------------
     ProgramRecord getProgram (int location) const;
-    void setProgram (int location, const ProgramRecord& record);
     void fillWithRandomPrograms (juce::uint32 seed);
     ProgramRecord getEditBuffer() const;
-    void setEditBuffer (const ProgramRecord& record);
     int getGlobal (int row) const;
     void setGlobal (int row, int value);
 
@@ -66,12 +64,10 @@ public:
     std::vector<Bytes> receivedOn (const juce::String& identifier) const;
 
     // ---- sending to the plug-in (on the synthesizer's channel) ------------------------
-    void sendToPlugin (const juce::MidiMessage& message);
     void sendBytes (const Bytes& bytes);
     void sendControlChange (int controller, int value);
     void sendNrpn (int number, int value);
     void sendProgramChange (int program);
-    void sendProgramDump (int bank, int prog);
     void sendEditBufferDump();
     void sendGlobalDump();
 
@@ -79,7 +75,8 @@ public:
     Bytes editBufferDump() const;
     Bytes globalDump() const;
 
-    // 128 bytes to 152 in the protocol's 7-bit packing, and back.
+    // 128 bytes to 152 in the protocol's 7-bit packing, and back: the
+    // synthesizer's own, written apart from the plug-in's.
     static Bytes pack (const ProgramRecord& record);
     static ProgramRecord unpack (const juce::uint8* packed);
 

@@ -1,36 +1,39 @@
 #pragma once
 
 #include "plugin/KorvexAudioProcessor.h"
-#include "storage/PlatformFolders.h"
+#include "support/Bytes.h"
+#include "support/ScratchFolder.h"
 #include "support/SimulatedSynth.h"
 #include "synth/MidiCntrState.h"
 
 #include <algorithm>
 
-// Each rig starts as on a first run: no settings, ports or banks file left by
-// an earlier rig of the same test.
-struct FirstRun
-{
-    FirstRun() { PlatformFolders::settingsFolder().deleteRecursively(); }
-};
-
 // A hub wired to a simulated synthesizer through the MIDI seam, with both
-// ports chosen as the setup page would choose them.
+// ports chosen as the setup page would choose them. Each rig starts as on a
+// first run: its folders are a scratch folder of its own, with no settings,
+// ports or banks file left by an earlier rig.
 struct SynthRig
 {
     explicit SynthRig (int numGlobalBytes = SimulatedSynth::kDefaultGlobalBytes) : synth (numGlobalBytes)
     {
-        hub.chooseInputPort (1);
-        hub.chooseOutputPort (1);
+        choosePorts (hub);
+    }
+
+    bool settle() { return settle (hub); }
+
+    std::vector<MessageCode::Word> codes() { return hub.getMessageCodeQueue().drain(); }
+
+    static void choosePorts (MidiCntrState& h)
+    {
+        h.chooseInputPort (1);
+        h.chooseOutputPort (1);
     }
 
     // Waits until every send has gone out, including the chain of requests
     // and dumps of an answering synthesizer.
-    bool settle() { return hub.getPorts().waitUntilSent (10000); }
+    static bool settle (MidiCntrState& h) { return h.getPorts().waitUntilSent (10000); }
 
-    std::vector<MessageCode::Word> codes() { return hub.getMessageCodeQueue().drain(); }
-
-    FirstRun firstRun;
+    ScratchFolder firstRun;
     SimulatedSynth synth;
     MidiCntrState hub { synth };
 };
@@ -38,21 +41,15 @@ struct SynthRig
 // The same with the whole processor, so values reach the host and come back.
 struct ProcessorRig
 {
-    ProcessorRig()
-    {
-        hub.chooseInputPort (1);
-        hub.chooseOutputPort (1);
-    }
+    ProcessorRig() { SynthRig::choosePorts (hub); }
 
-    bool settle() { return hub.getPorts().waitUntilSent (10000); }
+    bool settle() { return SynthRig::settle (hub); }
 
-    FirstRun firstRun;
+    ScratchFolder firstRun;
     SimulatedSynth synth;
     KorvexAudioProcessor processor { synth };
     MidiCntrState& hub = processor.getHub();
 };
-
-using Bytes = SimulatedSynth::Bytes;
 
 // The 400 slots of the ten groups, group by group.
 inline std::vector<ProgramRecord> allSlots (const MidiCntrState& hub)
@@ -62,6 +59,14 @@ inline std::vector<ProgramRecord> allSlots (const MidiCntrState& hub)
         for (int s = 0; s < kSlotsPerGroup; ++s)
             slots.push_back (hub.getGroupSlot (g, s));
     return slots;
+}
+
+// The codes split into the received MIDI events and all the others.
+inline std::vector<MessageCode::Word> midiEvents (std::vector<MessageCode::Word> codes)
+{
+    codes.erase (std::remove_if (codes.begin(), codes.end(), [] (auto code) { return ! MessageCode::isMidiEvent (code); }),
+                 codes.end());
+    return codes;
 }
 
 inline std::vector<MessageCode::Word> withoutMidiEvents (std::vector<MessageCode::Word> codes)

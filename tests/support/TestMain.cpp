@@ -21,11 +21,7 @@ private:
 class ScratchFolderPerTest : public ::testing::EmptyTestEventListener
 {
 public:
-    void OnTestStart (const ::testing::TestInfo&) override
-    {
-        scratch = std::make_unique<ScratchFolder>();
-        scratch->pointPlatformFoldersHere();
-    }
+    void OnTestStart (const ::testing::TestInfo&) override { scratch = std::make_unique<ScratchFolder>(); }
 
     void OnTestEnd (const ::testing::TestInfo&) override { scratch.reset(); }
 

@@ -1,6 +1,7 @@
 #include "ImageBuilder.h"
 
 #include "ProgramBytes.h"
+#include "storage/FactoryData.h"
 #include "synth/ParameterRows.h"
 
 #include <algorithm>
@@ -9,12 +10,10 @@
 
 namespace
 {
-constexpr int kGroups = 5;
-constexpr int kProgramsPerGroup = 40;
 const char* const kOpenTag = "Ruziz05 Data>";
 const char* const kCloseTag = "<Ruziz05 Data";
 
-void apply (Record& record, const std::vector<Setting>& settings)
+void apply (ProgramRecord& record, const std::vector<Setting>& settings)
 {
     for (const auto& s : settings)
         if (s.byte >= 0 && s.byte < (int) record.size())
@@ -38,7 +37,7 @@ const ParameterRows::ProgramRow* rowOf (int byte)
 
 std::string checkName (const std::string& name)
 {
-    if (name.empty() || name.size() > (size_t) ProgramBytes::kNameLength)
+    if (name.empty() || name.size() > (size_t) kNameLength)
         return "must have 1 to 16 characters";
     for (char c : name)
         if (c < 32 || c > 126)
@@ -49,23 +48,23 @@ std::string checkName (const std::string& name)
 }
 } // namespace
 
-Record buildRecord (const Recipe& recipe)
+ProgramRecord buildRecord (const Recipe& recipe)
 {
-    Record record {};
+    ProgramRecord record {};
     apply (record, commonSettings());
     apply (record, kindSettings (recipe.kind));
     apply (record, recipe.settings);
 
     std::memset (record.data() + ProgramBytes::Name, ' ', ProgramBytes::kNameFieldLength);
     std::memcpy (record.data() + ProgramBytes::Name, recipe.name,
-                 std::min (std::strlen (recipe.name), (size_t) ProgramBytes::kNameLength));
+                 std::min (std::strlen (recipe.name), (size_t) kNameLength));
     return record;
 }
 
 std::vector<std::string> checkRecipes (const std::vector<Recipe>& recipes)
 {
     std::vector<std::string> problems;
-    if (recipes.size() != (size_t) (kGroups * kProgramsPerGroup))
+    if (recipes.size() != (size_t) (FactoryData::kNumGroups * kSlotsPerGroup))
         problems.push_back ("expected 200 programs, found " + std::to_string (recipes.size()));
 
     std::set<std::string> names;
@@ -97,7 +96,7 @@ std::vector<std::uint8_t> buildImage (const std::vector<Recipe>& recipes)
     std::vector<std::uint8_t> image (kOpenTag, kOpenTag + std::strlen (kOpenTag));
     for (const auto& recipe : recipes)
     {
-        const Record record = buildRecord (recipe);
+        const ProgramRecord record = buildRecord (recipe);
         image.insert (image.end(), record.begin(), record.end());
     }
     image.insert (image.end(), kCloseTag, kCloseTag + std::strlen (kCloseTag));

@@ -2,16 +2,15 @@
 
 #include "Recipe.h"
 
-#include <array>
+#include "synth/ProgramRecord.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-using Record = std::array<std::uint8_t, 128>;
-
 // The record a recipe describes: common settings, then the kind's, then the
 // entry's own; the name padded with blanks; everything else 0.
-Record buildRecord (const Recipe& recipe);
+ProgramRecord buildRecord (const Recipe& recipe);
 
 // Problems that would make the image unusable (wrong count, a value outside
 // its parameter's range, a bad or repeated name); empty when all is well.

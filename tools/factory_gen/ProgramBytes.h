@@ -1,5 +1,7 @@
 #pragma once
 
+#include "synth/ProgramRecord.h"
+
 // Where each program parameter lives in a 128-byte program record, and the
 // pitch steps of the oscillator frequency bytes (half-semitone steps from C0).
 namespace ProgramBytes
@@ -19,13 +21,12 @@ enum : int
     FAtk, AAtk, FDec, ADec, FSus, ASus, FRel, ARel,
     RelSw, Unison, Voices, Detune,
     Note1, Note2, Note3, Note4, Note5, Note6, Note7, Note8,
-    Name = 65,
+    Name = kNameOffset,
     QComp = 85, BendRange, UniAssign,
-    Volume = 89,
-    Category = 93,
+    Volume = kVolumeByte,
+    Category = kCategoryByte,
 };
 
-constexpr int kNameLength = 16;
 constexpr int kNameFieldLength = 20;   // bytes 81-84 are carried as blanks
 
 // Octave footages of the frequency bytes; 96 is the highest distinct step.
