@@ -109,6 +109,7 @@ void MidiCntrState::setEditBuffer (const ProgramRecord& record)
 {
     const ProgramLock::ScopedLockType sl (programLock);
     programGroup->setCurrent (record);
+    loadedLocation.store (-1);
 }
 
 int MidiCntrState::getEditBufferByte (int i) const
@@ -198,6 +199,7 @@ void MidiCntrState::reloadEditBuffer()
     {
         const ProgramLock::ScopedLockType sl (programLock);
         programGroup->setCurrent (programGroup->getSlot (index));
+        loadedLocation.store (-1);
     }
     postMessageCode (MessageCode::editBufferLoaded);
 }
@@ -215,6 +217,8 @@ void MidiCntrState::selectProgram (int index, bool sendToSynth, bool notifyHost)
         currentGroup.store (group);
         currentSlot.store (slot);
         programGroup->setCurrent (groups[group]->getSlot (slot));
+        loadedLocation.store (index);
+        pendingGroup.store (group);
     }
     postMessageCode (MessageCode::editBufferLoaded);
 
