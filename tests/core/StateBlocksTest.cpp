@@ -1,6 +1,8 @@
 #include "plugin/KorvexAudioProcessor.h"
+#include "support/ExpectedCodes.h"
 #include "support/FactorySlots.h"
 #include "support/HostEventRecorder.h"
+#include "support/SynthRig.h"
 
 #include <gtest/gtest.h>
 
@@ -55,16 +57,21 @@ TEST (BankBlock, FreshPluginSavedAtOnce)
     EXPECT_EQ (p.getCurrentProgram(), 0);
 }
 
-TEST (BankBlock, CurrentProgramIsTheStoredSlotWithoutUnsavedEdits)
+TEST (BankBlock, CurrentProgramIsTheProgramBeingEdited)
 {
     KorvexAudioProcessor p;
     p.setCurrentProgram (5);
     const auto stored = p.getHub().getProgramGroup().getSlot (5);
     p.getParameters()[19]->setValue (0.25f);   // edit "FILTER CUTOFF"
 
+    // The slot keeps the stored program; the current record carries the edit.
     const auto bank = bankOf (p);
-    EXPECT_EQ (recordAt (bank, 5144), stored);
+    EXPECT_EQ (recordAt (bank, 24 + 5 * 128), stored);
+    auto edited = stored;
+    edited[17] = 30;
+    EXPECT_EQ (recordAt (bank, 5144), edited);
     EXPECT_EQ (static_cast<const juce::uint8*> (bank.getData())[5272], 5);
+    EXPECT_EQ (p.getHub().getProgramGroup().getSlot (5), stored);
 
     const auto current = currentProgramOf (p);
     ASSERT_EQ (current.getSize(), 156u);
@@ -73,23 +80,54 @@ TEST (BankBlock, CurrentProgramIsTheStoredSlotWithoutUnsavedEdits)
     EXPECT_EQ (p.getHub().getProgramGroup().getSlot (5)[17], 30);   // and stored into slot 5
 }
 
-TEST (BankBlock, ReadingRestoresTheFortySlotsOnly)
+TEST (BankBlock, ReadingRestoresTheProgramsTheEditAndTheHostProgram)
 {
+    // Saved by a project: program 2 renamed, program 4 selected and edited.
     KorvexAudioProcessor source;
     source.changeProgramName (2, "Shared Pad");
+    source.setCurrentProgram (4);
+    source.getParameters()[19]->setValue (0.25f);   // "FILTER CUTOFF" 30
     const auto bank = bankOf (source);
+    const auto edited = source.getHub().getEditBuffer();
 
-    KorvexAudioProcessor p;
-    p.setCurrentProgram (1);
-    p.getParameters()[19]->setValue (0.0f);
-    const auto editBuffer = p.getHub().getEditBuffer();
-    p.getHub().getMessageCodeQueue().drain();
+    struct Case { int indexByte; int hostProgram; };
+    const Case cases[] = {
+        { 4, 4 },
+        { 40, 1 },    // no such program: the host program stays
+        { 255, 1 },
+    };
 
-    p.setStateInformation (bank.getData(), (int) bank.getSize());
-    EXPECT_EQ (p.getProgramName (2), "Shared Pad");
-    EXPECT_EQ (p.getHub().getEditBuffer(), editBuffer);
-    EXPECT_EQ (p.getCurrentProgram(), 1);
-    EXPECT_TRUE (p.getHub().getMessageCodeQueue().drain().empty());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.indexByte);
+        auto block = bank;
+        static_cast<juce::uint8*> (block.getData())[5272] = (juce::uint8) c.indexByte;
+
+        ProcessorRig rig;   // a synthesizer on the ports, which must hear nothing
+        auto& p = rig.processor;
+        p.setCurrentProgram (1);
+        p.getParameters()[19]->setValue (0.0f);
+        ASSERT_TRUE (rig.settle());
+        rig.synth.takeReceived();
+        rig.hub.getMessageCodeQueue().drain();
+        HostEventRecorder recorder (p);
+
+        p.setStateInformation (block.getData(), (int) block.getSize());
+
+        EXPECT_EQ (p.getProgramName (2), "Shared Pad");
+        EXPECT_EQ (rig.hub.getEditBuffer(), edited);
+        EXPECT_EQ (p.getCurrentProgram(), c.hostProgram);
+        EXPECT_FLOAT_EQ (p.getParameters()[19]->getValue(), 30.0f / 120.0f);
+        EXPECT_EQ (rig.hub.getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
+        EXPECT_EQ (recorder.getProgramChanges(), 1);
+        bool toldCutoff = false;
+        for (const auto& e : recorder.getEvents())
+            toldCutoff |= e.kind == 'v' && e.index == 19 && e.value == 30.0f / 120.0f;
+        EXPECT_TRUE (toldCutoff);
+
+        ASSERT_TRUE (rig.settle());
+        EXPECT_TRUE (rig.synth.received().empty());
+    }
 }
 
 TEST (BankBlock, DataShorterThanAWholeBlockChangesNothing)
@@ -134,7 +172,7 @@ TEST (CurrentProgramBlock, AnyHeaderIsAcceptedAndTheEditorRefreshes)
         toldCutoff |= e.kind == 'v' && e.index == 19 && e.value == 3.0f / 120.0f;
     EXPECT_TRUE (toldCutoff);
     EXPECT_EQ (p.getProgramName (3), "From Library");
-    EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded }));
+    EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
 
     const auto shortBlock = block;
     p.setCurrentProgramStateInformation (shortBlock.getData(), 155);
@@ -151,7 +189,7 @@ TEST (HostPrograms, SelectingLoadsTheSlotAndTellsTheHost)
     EXPECT_EQ (p.getCurrentProgram(), 7);
     EXPECT_EQ (p.getHub().getEditBuffer(), p.getHub().getProgramGroup().getSlot (7));
     EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(),
-               (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded, MessageCode::hostProgramSelected }));
+               (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded, ExpectedCode::hostProgramSelected }));
     EXPECT_EQ (recorder.getProgramChanges(), 1);
 
     // The program parameters the host reads now are the new program's: the
