@@ -1,3 +1,4 @@
+#include "support/ExpectedCodes.h"
 #include "support/MessagePump.h"
 
 #include "synth/MidiCntrState.h"
@@ -93,7 +94,7 @@ TEST (PopupChannelMenu, OnlyANewChannelChangesTheHub)
         EXPECT_EQ (hub.getMidiChannel(), channel);
         EXPECT_EQ (hub.getSettingsByte (6), channel);
         EXPECT_EQ (hub.getMessageCodeQueue().drain(),
-                   c.changes ? std::vector<MessageCode::Word> { MessageCode::midiChannelChanged } : std::vector<MessageCode::Word> {});
+                   c.changes ? std::vector<MessageCode::Word> { ExpectedCode::midiChannelChanged } : std::vector<MessageCode::Word> {});
     }
 }
 
