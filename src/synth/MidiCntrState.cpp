@@ -193,6 +193,15 @@ void MidiCntrState::storeProgram (bool toGroup, int group, int slot, const Progr
     postMessageCode (MessageCode::editBufferLoaded);
 }
 
+void MidiCntrState::markLoadedLocked (int group, int slot)
+{
+    // A following program change from the synthesizer alone selects in this group.
+    currentGroup.store (group);
+    currentSlot.store (slot);
+    loadedLocation.store (group * kSlotsPerGroup + slot);
+    pendingGroup.store (group);
+}
+
 void MidiCntrState::reloadEditBuffer()
 {
     const int index = resolveCurrentHostProgram();
@@ -214,11 +223,8 @@ void MidiCntrState::selectProgram (int index, bool sendToSynth, bool notifyHost)
     const int slot = index % kSlotsPerGroup;
     {
         const ProgramLock::ScopedLockType sl (programLock);
-        currentGroup.store (group);
-        currentSlot.store (slot);
         programGroup->setCurrent (groups[group]->getSlot (slot));
-        loadedLocation.store (index);
-        pendingGroup.store (group);
+        markLoadedLocked (group, slot);
     }
     postMessageCode (MessageCode::editBufferLoaded);
 

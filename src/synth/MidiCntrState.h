@@ -175,6 +175,8 @@ private:
     void createGroups();
     void shutDown();
     bool locationInRange (int group, int slot) const;
+    // The edit buffer now holds the program of this location. Under the program lock.
+    void markLoadedLocked (int group, int slot);
     void handleProgramDump (const juce::uint8* data, int size);
     void handleGlobalDump (const juce::uint8* data, int size);
     void storeReceivedProgram (int bank, int prog, const ProgramRecord& record);

@@ -147,6 +147,20 @@ TEST (IncomingMidi, AProgramChangeLoadsAgainOnceTheEditBufferHoldsSomethingElse)
     EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
 }
 
+TEST (IncomingMidi, AProgramChangeToTheProgramJustDumpedChangesNothing)
+{
+    // A single dump loads its location; the synthesizer then names it again.
+    SynthRig rig;
+    rig.synth.fillWithRandomPrograms (5);
+    rig.synth.sendBytes (rig.synth.programDump (6, 13));
+    rig.codes();
+    rig.hub.setEditBufferByte (17, 3);   // an edit since
+
+    rig.synth.sendProgramChange (13);
+    EXPECT_TRUE (rig.codes().empty());
+    EXPECT_EQ (rig.hub.getEditBufferByte (17), 3);
+}
+
 TEST (IncomingMidi, ADumpInTwoPartsIsHandledWhenTheSecondArrives)
 {
     SynthRig rig;
