@@ -3,10 +3,13 @@
 #include "library/GroupNames.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "synth/ParameterTable.h"
+#include "ui/panel/EditSurface.h"
 
 namespace
 {
 const juce::Rectangle<int> kPreviewBounds { 420, 40, 705, 132 };
+constexpr float kPreviewScale = 0.4f;
+constexpr juce::uint32 kPreviewShading = 0x88030403;
 constexpr int kCategoryColumns = 4;
 
 juce::String categoryButtonText (int category)
@@ -83,6 +86,8 @@ void BankComp::prepareToOpen()
     useLoadedData.setOn (hub.getUseLoadedData());
     grid.setContent (QelGrid::kGroupMode, hub.getCurrentGroup());
     grid.showCellSelected (hub.getCurrentSlot());
+    if (preview == nullptr)
+        makePreview();
 }
 
 void BankComp::refreshGrid()
@@ -90,17 +95,12 @@ void BankComp::refreshGrid()
     grid.refresh();
 }
 
-void BankComp::setPreview (std::unique_ptr<juce::Component> newPreview)
+void BankComp::makePreview()
 {
-    if (preview != nullptr)
-        removeChildComponent (preview.get());
-
-    preview = std::move (newPreview);
-    if (preview != nullptr)
-    {
-        preview->setBounds (kPreviewBounds);
-        addAndMakeVisible (*preview);
-    }
+    preview = std::make_unique<EditSurface> (processor, kPreviewScale);
+    preview->setShadingColour (juce::Colour (kPreviewShading));
+    preview->setBounds (kPreviewBounds);
+    addAndMakeVisible (*preview);
 }
 
 void BankComp::report (int newCode)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class EditSurface;
 class KorvexAudioProcessor;
 
 // The bank view: the ten mirrored groups as buttons, the program grid of one
@@ -40,14 +41,14 @@ public:
     void layoutForSize (int w, int h);
 
     // Before the view is shown: the switch shows the hub's flag, the grid the
-    // hub's current group with its current slot selected and in view.
+    // hub's current group with its current slot selected and in view; the
+    // preview is made the first time.
     void prepareToOpen();
     // Rebuilds the grid's cells with its own mode and value.
     void refreshGrid();
 
-    // The small front panel, owned and shown at its place (null until set).
-    void setPreview (std::unique_ptr<juce::Component> preview);
-    juce::Component* getPreview() const { return preview.get(); }
+    // The front panel at 0.4 scale beside the grid; null until first opened.
+    EditSurface* getPreview() const { return preview.get(); }
 
     int getCode() const { return code; }
     QelGrid& getGrid() { return grid; }
@@ -67,9 +68,10 @@ public:
 
 private:
     void report (int newCode);
+    void makePreview();
 
     KorvexAudioProcessor& processor;
-    std::unique_ptr<juce::Component> preview;
+    std::unique_ptr<EditSurface> preview;
     QelBut okButton { "OK", 0, QelBut::kPictureFace };
     juce::OwnedArray<QelBut> groupButtons;
     QelBut fileButton { "FILE", 6, QelBut::kFlatFace };

@@ -5,6 +5,7 @@
 #include "library/GroupMenus.h"
 #include "library/GroupTransferControl.h"
 #include "ui/frame/FileMan.h"
+#include "ui/panel/EditSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,15 @@ TEST (BankView, OpeningShowsTheCurrentGroupWithTheCurrentSlotSelectedAndInView)
     EXPECT_EQ (grid.getCellGroup (0), 7);
     EXPECT_EQ (grid.getSelectedIndex(), 36);
     EXPECT_EQ (grid.getTopRow(), 33);
+
+    // The small front panel comes with the first opening and stays.
+    auto* preview = r.view.getPreview();
+    ASSERT_NE (preview, nullptr);
+    EXPECT_EQ (preview->getBounds(), juce::Rectangle<int> (420, 40, 705, 132));
+    EXPECT_FLOAT_EQ (preview->getScale(), 0.4f);
+    EXPECT_EQ (preview->getShadingColour(), juce::Colour (0x88030403));
+    r.view.prepareToOpen();
+    EXPECT_EQ (r.view.getPreview(), preview);
 }
 
 TEST (BankView, ProgramStoredRebuildsTheGrid)
