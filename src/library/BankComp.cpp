@@ -1,6 +1,6 @@
 #include "library/BankComp.h"
 
-#include "library/GroupNames.h"
+#include "library/GroupButtons.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "synth/ParameterTable.h"
 #include "ui/panel/EditSurface.h"
@@ -20,13 +20,7 @@ juce::String categoryButtonText (int category)
 
 BankComp::BankComp (KorvexAudioProcessor& p) : processor (p), grid (p)
 {
-    for (int group = 0; group < kNumGroups; ++group)
-    {
-        auto* button = groupButtons.add (new QelBut (GroupNames::buttonText (group), 0, QelBut::kFlatFace));
-        button->setGeometry (0, 0, 80, 18);
-        button->addListener (this);
-        addAndMakeVisible (button);
-    }
+    GroupButtons::add (*this, groupButtons, 80, *this);
 
     for (auto* button : { &fileButton, &midiButton, &presetsButton, &okButton })
     {
@@ -63,8 +57,7 @@ void BankComp::layoutForSize (int w, int h)
 {
     const int gridHeight = juce::jmax (0, (h - 60) / kRowHeight * kRowHeight);
 
-    for (int i = 0; i < groupButtons.size(); ++i)
-        groupButtons[i]->setTopLeftPosition (14, 50 + 36 * i);
+    GroupButtons::place (groupButtons, 14, 50);
 
     fileButton.setTopLeftPosition (110, 20);
     midiButton.setTopLeftPosition (188, 20);

@@ -1,6 +1,6 @@
 #include "library/WriteSnd.h"
 
-#include "library/GroupNames.h"
+#include "library/GroupButtons.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "synth/DSI_Program.h"
 #include "synth/ParameterTable.h"
@@ -15,13 +15,7 @@ constexpr int kCategoryZone = 3;
 WriteSnd::WriteSnd (KorvexAudioProcessor& p, int group, int slot, const juce::String& programName, int category)
     : processor (p), grid (p), display (nullptr, false)
 {
-    for (int g = 0; g < kNumGroups; ++g)
-    {
-        auto* button = groupButtons.add (new QelBut (GroupNames::buttonText (g), 0, QelBut::kFlatFace));
-        button->setGeometry (0, 0, 100, 18);
-        button->addListener (this);
-        addAndMakeVisible (button);
-    }
+    GroupButtons::add (*this, groupButtons, 100, *this);
 
     for (auto* button : { &writeButton, &cancelButton })
     {
@@ -51,8 +45,7 @@ void WriteSnd::layoutForSize (int w, int h)
 {
     const int gridHeight = juce::jmax (0, (h - 80) / kRowHeight * kRowHeight);
 
-    for (int i = 0; i < groupButtons.size(); ++i)
-        groupButtons[i]->setTopLeftPosition (72, 80 + 36 * i);
+    GroupButtons::place (groupButtons, 72, 80);
 
     display.setScaledBounds (18, 1.0f);
     grid.setBounds (202, 74, 350, gridHeight);
