@@ -240,6 +240,7 @@ void MIDI_Setup::toggleGlobals()
     }
 
     instructions.setVisible (false);
+    repaint();
     globals = std::make_unique<Global_Container> (hub, pictures);
     addAndMakeVisible (*globals);
     globals->setBounds (kPanelX, kPanelY + kPanel.getHeight() + kGlobalPageGap, kPanel.getWidth(), kGlobalPageHeight);
@@ -254,6 +255,7 @@ void MIDI_Setup::closeGlobals()
     removeChildComponent (globals.get());
     globals.reset();
     instructions.setVisible (true);
+    repaint();
 }
 
 void MIDI_Setup::globalsChanged()
@@ -297,7 +299,9 @@ void MIDI_Setup::paint (juce::Graphics& g)
             box->drawCaption (g);
     paintPortBox (g, true);
     paintPortBox (g, false);
-    paintComputerKeys (g);
+    // The global page covers the keys' place (and would show them through).
+    if (globals == nullptr)
+        paintComputerKeys (g);
 }
 
 void MIDI_Setup::paintTexts (juce::Graphics& g) const
