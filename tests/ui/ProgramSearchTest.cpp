@@ -1,6 +1,7 @@
 #include "support/SynthRig.h"
 #include "ui/frame/ProgramSearch.h"
 #include "ui/frame/ProgramSearchKeys.h"
+#include "ui/keyboard/ComputerKeyPlayer.h"
 #include "WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -224,29 +225,38 @@ TEST (ProgramSearch, AClickOnTheOverlayClosesWithoutLoading)
     EXPECT_TRUE (rig.synth.takeReceived().empty());
 }
 
-TEST (ProgramSearch, ShiftKeysGoToTheComputerKeyPlayerWhileNotePlayIsOn)
+TEST (ProgramSearch, ShiftKeysPlayNotesWhileNotePlayIsOn)
 {
     SearchRig rig (kNames);
     rig.hub.setSettingsByte (220, 1);
-    std::vector<int> played;
-    rig.search.playComputerKey = [&] (int c) { played.push_back (c); return c == 'z' || c == '@'; };
+    rig.hub.setSettingsByte (221, 48);
+    rig.hub.setSettingsByte (222, 100);
+    bool zDown = true;
+    rig.hub.getComputerKeyPlayer().setKeyDownQuery ([&] (char letter) { return letter == 'z' && zDown; });
 
     EXPECT_TRUE (rig.search.keyPressed (shift ('Z')));
-    EXPECT_TRUE (rig.search.keyPressed (shift ('z')));   // Caps Lock
-    EXPECT_TRUE (rig.search.keyPressed (shift (KeyPress::spaceKey)));
-    EXPECT_FALSE (rig.search.keyPressed (shift ('1')));
-    EXPECT_EQ (played, (std::vector<int> { 'z', 'z', '@', '1' + 32 }));
+    EXPECT_FALSE (rig.search.keyPressed (shift ('1')));   // not a key of the player
+    ASSERT_TRUE (rig.settle());
+    EXPECT_EQ (rig.synth.takeReceived(), (std::vector<Bytes> { { 0x90, 48, 100 } }));
     EXPECT_EQ (rig.text(), "");   // nothing typed
 
-    // with note play off the same keys do not reach the player
+    // the key goes up: its note ends
+    EXPECT_FALSE (rig.search.keyStateChanged (false));
+    zDown = false;
+    EXPECT_TRUE (rig.search.keyStateChanged (false));
+    ASSERT_TRUE (rig.settle());
+    ASSERT_EQ (rig.synth.takeReceived().size(), 1u);
+
+    // Shift+Space reaches the player as its all-notes-off key
+    EXPECT_TRUE (rig.search.keyPressed (shift (KeyPress::spaceKey)));
+    ASSERT_TRUE (rig.settle());
+    EXPECT_EQ (rig.synth.takeReceived().size(), 128u);
+
+    // with note play off the same keys go on to the editor
     rig.hub.setSettingsByte (220, 0);
     EXPECT_FALSE (rig.search.keyPressed (shift ('Z')));
-    EXPECT_EQ (played.size(), 4u);
-
-    int scans = 0;
-    rig.search.releaseComputerKeys = [&] { ++scans; return true; };
-    EXPECT_TRUE (rig.search.keyStateChanged (false));
-    EXPECT_EQ (scans, 1);
+    ASSERT_TRUE (rig.settle());
+    EXPECT_TRUE (rig.synth.takeReceived().empty());
 }
 
 TEST (ProgramSearch, KeyTexts)

@@ -3,7 +3,7 @@
 #include "resources/PanelPictures.h"
 #include "synth/MidiCntrState.h"
 #include "ui/controls/MenuLook.h"
-#include "ui/frame/ComputerKeyLabels.h"
+#include "ui/keyboard/ComputerKeyMap.h"
 
 namespace
 {
@@ -40,6 +40,13 @@ const PanelText kPanelTexts[] = {
     { "SysEx Buffer Size:", kPanelX + 20, kPanelY + 144, 14.0f, 0xfff3f3f3 },
     { "Change only if receiving causes an error (Receiving SysEx).", kPanelX + 20, kPanelY + 164, 12.0f, 0xff888888 },
 };
+
+// What the key does with Shift held, from the player's own key table.
+juce::String keyLabel (char key)
+{
+    const auto* playerKey = ComputerKeyMap::findPlayerKey (key);
+    return playerKey != nullptr ? playerKey->label : "";
+}
 
 juce::Font arial (float height)
 {
@@ -354,7 +361,6 @@ void MIDI_Setup::paintComputerKeys (juce::Graphics& g) const
         g.setColour (juce::Colours::black);
         g.drawText (key.key, box.withTrimmedTop (2).withHeight (12), juce::Justification::centred, false);
         g.setColour (juce::Colours::white);
-        g.drawText (computerKeyAction ((juce::juce_wchar) key.key[0]), box.withTrimmedTop (16).withHeight (12),
-                    juce::Justification::centred, false);
+        g.drawText (keyLabel (key.key[0]), box.withTrimmedTop (16).withHeight (12), juce::Justification::centred, false);
     }
 }

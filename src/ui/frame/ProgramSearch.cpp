@@ -124,7 +124,7 @@ bool ContainerClass::keyPressed (const juce::KeyPress& key)
         return false;
 
     if (mods.isShiftDown() && hub.getSettingsByte (kComputerKeysOnByte) == 1)
-        return playComputerKey != nullptr && playComputerKey (computerKeyCharacter (code));
+        return hub.playComputerKey (computerKeyCharacter (code));
 
     if (mods.isAltDown())
     {
@@ -137,7 +137,7 @@ bool ContainerClass::keyPressed (const juce::KeyPress& key)
 
 bool ContainerClass::keyStateChanged (bool)
 {
-    return releaseComputerKeys != nullptr && releaseComputerKeys();
+    return hub.releaseComputerKeys();
 }
 
 void ContainerClass::mouseDown (const juce::MouseEvent&)

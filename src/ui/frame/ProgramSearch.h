@@ -4,8 +4,6 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <functional>
-
 class KorvexAudioProcessor;
 class MidiCntrState;
 
@@ -14,6 +12,7 @@ class MidiCntrState;
 // the ten groups with the arrow keys and loads one with Right (staying open)
 // or Return (closing). Escape, Return and a click outside the two fields
 // send a change message: the owner then closes and deletes the search.
+// While note play from the computer keys is on, Shift+keys still play notes.
 class ContainerClass : public juce::Component,
                        public juce::ChangeBroadcaster
 {
@@ -24,11 +23,6 @@ public:
     // Builds the program list and takes the keyboard focus; called once the
     // search has its bounds and is showing.
     void open();
-
-    // The computer-key player the search hands Shift+keys to while note play
-    // is on; unset, such keys go on to the editor.
-    std::function<bool (int character)> playComputerKey;
-    std::function<bool()> releaseComputerKeys;
 
     const ProgramSearchModel& getModel() const { return model; }
     juce::TextEditor& getNumberField() { return numberField; }
