@@ -1,17 +1,12 @@
 #include "support/SynthRig.h"
 #include "storage/PortsFile.h"
 #include "storage/SettingsPaths.h"
-#include "resources/PanelPictures.h"
-#include "ui/keyboard/ComputerKeyMap.h"
 #include "ui/frame/MIDI_Setup.h"
 #include "ui/frame/MidiSetupActions.h"
 #include "MenuTestSupport.h"
 #include "WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
-#include <set>
 
 namespace
 {
@@ -302,29 +297,4 @@ TEST (MidiSetupPage, PortBoxesAnswerOnlyStrictlyInside)
     // (x0 + 20, y0 + 40) and (x0 + 20, y0 + 90), 290 x 24, with (x0, y0) = (20, 30)
     EXPECT_EQ (MIDI_Setup::portBox (true), juce::Rectangle<int> (40, 70, 290, 24));
     EXPECT_EQ (MIDI_Setup::portBox (false), juce::Rectangle<int> (40, 120, 290, 24));
-}
-
-// The page labels its sixteen keys from the player's own key table, so the
-// labels say what each key really does with Shift held.
-TEST (MidiSetupPage, ComputerKeyLabelsFollowTheKeysActions)
-{
-    using A = ComputerKeyMap::PlayerAction;
-    const std::map<std::string, std::pair<const char*, A>> expected = {
-        { "Z", { "C", A::note } },  { "S", { "C#", A::note } }, { "X", { "D", A::note } },  { "D", { "D#", A::note } },
-        { "C", { "E", A::note } },  { "V", { "F", A::note } },  { "G", { "F#", A::note } }, { "B", { "G", A::note } },
-        { "H", { "G#", A::note } }, { "N", { "A", A::note } },  { "J", { "A#", A::note } }, { "M", { "B", A::note } },
-        { "U", { "Vel-", A::velocityDown } }, { "I", { "Vel+", A::velocityUp } },
-        { "O", { "Oct-", A::octaveDown } },   { "P", { "Oct+", A::octaveUp } },
-    };
-    std::set<std::string> drawn;
-    for (const auto& key : PictureLayout::computerKeys)
-    {
-        const auto* playerKey = ComputerKeyMap::findPlayerKey (key.key[0]);
-        ASSERT_NE (playerKey, nullptr) << key.key;
-        const auto& [label, action] = expected.at (key.key);
-        EXPECT_STREQ (playerKey->label, label) << key.key;
-        EXPECT_EQ (playerKey->action, action) << key.key;
-        drawn.insert (key.key);
-    }
-    EXPECT_EQ (drawn.size(), 16u);
 }

@@ -3,7 +3,6 @@
 #include "resources/PanelPictures.h"
 #include "synth/MidiCntrState.h"
 #include "ui/controls/MenuLook.h"
-#include "ui/keyboard/ComputerKeyMap.h"
 
 namespace
 {
@@ -40,13 +39,6 @@ const PanelText kPanelTexts[] = {
     { "SysEx Buffer Size:", kPanelX + 20, kPanelY + 144, 14.0f, 0xfff3f3f3 },
     { "Change only if receiving causes an error (Receiving SysEx).", kPanelX + 20, kPanelY + 164, 12.0f, 0xff888888 },
 };
-
-// What the key does with Shift held, from the player's own key table.
-juce::String keyLabel (char key)
-{
-    const auto* playerKey = ComputerKeyMap::findPlayerKey (key);
-    return playerKey != nullptr ? playerKey->label : "";
-}
 
 juce::Font arial (float height)
 {
@@ -343,24 +335,8 @@ void MIDI_Setup::paintPortBox (juce::Graphics& g, bool isInput) const
 
 void MIDI_Setup::paintComputerKeys (juce::Graphics& g) const
 {
-    g.setColour (juce::Colours::white);
-    g.setFont (arial (14.0f));
-    g.drawText ("Computer Key Assignment (Shift+):", juce::Rectangle<int> (kKeysX + 2, kKeysY, 300, 22),
-                juce::Justification::centredLeft, false);
-
-    g.setFont (arial (12.0f));
-    for (const auto& key : PictureLayout::computerKeys)
-    {
-        const juce::Rectangle<int> box (kKeysX + key.x, kKeysY + key.y, PictureLayout::computerKeyBoxWidth,
-                                        PictureLayout::computerKeyBoxHeight);
-        g.setColour (juce::Colour (0xff7d7d7d));
-        g.fillRect (box);
-        g.setColour (juce::Colours::white);
-        g.drawRect (box, 1);
-
-        g.setColour (juce::Colours::black);
-        g.drawText (key.key, box.withTrimmedTop (2).withHeight (12), juce::Justification::centred, false);
-        g.setColour (juce::Colours::white);
-        g.drawText (keyLabel (key.key[0]), box.withTrimmedTop (16).withHeight (12), juce::Justification::centred, false);
-    }
+    // The keys with what each does, labelled from the player's own key table.
+    const auto picture = computerKeyPicture();
+    g.setOpacity (1.0f);
+    g.drawImageAt (picture, kKeysX, kKeysY);
 }
