@@ -29,15 +29,10 @@ inline std::ostream& operator<< (std::ostream& out, const GridLog::Entry& e)
     return out << "{" << e.code << ", " << e.group << ", " << e.slot << "}";
 }
 
-inline void clickAt (juce::Component& c, int x, int y, int buttons = juce::ModifierKeys::leftButtonModifier)
-{
-    c.mouseDown (mouseAt (c, x, y, buttons));
-    c.mouseUp (mouseAt (c, x, y, buttons));
-}
-
 inline void rightClickAt (juce::Component& c, int x, int y)
 {
-    clickAt (c, x, y, juce::ModifierKeys::rightButtonModifier);
+    c.mouseDown (mouseAt (c, x, y, juce::ModifierKeys::rightButtonModifier));
+    c.mouseUp (mouseAt (c, x, y, juce::ModifierKeys::rightButtonModifier));
 }
 
 // Sets the category byte of a mirrored slot.
