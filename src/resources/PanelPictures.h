@@ -51,12 +51,12 @@ inline constexpr int windowButtonWidth = 17, windowButtonHeight = 15, windowButt
 // About pictures: the version line is written into this box, so it stays clear.
 inline const juce::Rectangle<int> aboutVersionBox { 244, 84, 252, 30 };
 
-// Computer-key picture: the sixteen keys of the computer-key player.
+// Computer-key picture: the sixteen keys of the computer-key player. What
+// each box says a key does comes from the player's own key table.
 struct ComputerKey
 {
     int x, y;                // box origin in the picture
-    const char* key;         // the computer key
-    const char* label;       // the note or function it plays
+    char key;                // the computer key
 };
 inline constexpr int computerKeyBoxWidth = 30, computerKeyBoxHeight = 32;
 inline constexpr int computerKeyCount = 16;
@@ -91,10 +91,10 @@ juce::Image computerKeyPicture();        // 375 x 107, drawn at the page's pictu
 juce::Image aboutPicture (int model);    // 512 x 400; model 0: Prophet-5, any other: Prophet-10
 
 // Library windows.
-juce::Image listThumbPicture();          // 25 x 43, library and preset lists
+juce::Image listThumbPicture();          // 36 x 43, library and preset lists
 // The text button's face, drawn at half size: a 200 x 48 body and a 10 x 48 right end.
 enum class LibButtonPart { body, end };
 juce::Image libButtonPicture (LibButtonPart part);
 juce::Image windowButtonsPicture();      // 54 x 30
 juce::Image gridRowPicture();            // 240 x 62
-juce::Image gridThumbPicture();          // 14 x 31
+juce::Image gridThumbPicture();          // 18 x 31

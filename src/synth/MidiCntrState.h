@@ -17,6 +17,8 @@
 #include <atomic>
 #include <memory>
 
+class ComputerKeyPlayer;
+
 // The hub: mirrored program memory, edit buffer, globals, settings, MIDI
 // ports and the two queues towards the editor and the host. One per
 // processor, for the processor's whole life.
@@ -133,6 +135,30 @@ public:
     void startGroupReceive (int mode, int group);
     void endGroupTransfer();
 
+    // ---- sending programs to the synthesizer (MidiCntrState_Transmit.cpp; message thread) ----
+    // The record as a program dump to (group, slot) of the synthesizer; false
+    // (and nothing sent) when no output is open or the location is not one.
+    bool sendProgramDump (int group, int slot, const ProgramRecord& record);
+    // Writes the record to (group, slot) of the synthesizer; the mirrored slot
+    // takes it too and programStored is posted. false and nothing stored when
+    // it could not be sent.
+    bool writeProgram (int group, int slot, const ProgramRecord& record);
+    // Starts a transmit: mode 100 sends the current group to `group`, 107 the
+    // user groups and 108 the factory groups, each to its own location. false
+    // (nothing started) when no output is open or the mode is none of these.
+    bool startGroupTransmit (int mode, int group);
+    // One tick of the transmit clock: the next program dump goes out and its
+    // location is posted as bulkProgramReceived; after the last one
+    // programStored and bulkReceiveDone are posted. false when no transmit runs.
+    bool transmitNextProgram();
+    // How many programs the running transmit sends in all (0: none runs).
+    int transmitLength() const;
+
+    // A click in the bank view loads the mirrored program without switching
+    // the synthesizer. Off when the hub is made; never saved.
+    bool getUseLoadedData() const { return useLoadedData.load(); }
+    void setUseLoadedData (bool on) { useLoadedData.store (on); }
+
     // ---- MIDI ports (MidiCntrState_Ports.cpp) -------------------------------
     // Opens the input and output named in the stored port strings.
     void openStoredPorts();
@@ -167,6 +193,13 @@ public:
     // Moves every queued note into `midi`, spread over the block; empties the queue.
     void moveQueuedNotesInto (juce::MidiBuffer& midi, int blockLength);
     void clearQueuedNotes();
+
+    // ---- computer-key player (MidiCntrState_ComputerKeys.cpp; message thread) ----
+    ComputerKeyPlayer& getComputerKeyPlayer() { return *computerKeys; }
+    // c a character of the player's table (either case): true when it is one.
+    bool playComputerKey (int c);
+    // Ends the notes of the player's keys that are up; true when one ended.
+    bool releaseComputerKeys();
 
     void timerCallback() override {}
 
@@ -212,6 +245,7 @@ private:
     juce::uint32 lastNrpnBreaks = 0;
 
     GroupTransferState groupTransfer;
+    std::atomic<bool> useLoadedData { false };
 
     // The MIDI input thread's own: the SysEx being gathered and the parts of
     // the NRPN being received.
@@ -229,6 +263,8 @@ private:
 
     juce::SpinLock noteLock;
     juce::MidiBuffer queuedNotes;
+
+    std::unique_ptr<ComputerKeyPlayer> computerKeys;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
 };
