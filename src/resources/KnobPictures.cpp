@@ -50,7 +50,7 @@ void paintCollar (juce::Graphics& g, const Collar& collar)
     const auto radius = collar.radius;
 
     g.setColour (juce::Colours::black.withAlpha (0.5f));
-    g.fillEllipse (disc (c, radius).translated (0.3f, 0.5f));
+    g.fillEllipse (disc (c, radius).translated (0.3f, 0.4f));
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a6e74), c.x - radius, c.y - radius,
                                              juce::Colour (0xff1c1d20), c.x + radius, c.y + radius, false));
     g.fillEllipse (disc (c, radius));
@@ -101,7 +101,7 @@ juce::Image knobCapPicture (int type, float scale)
     // Sized to the part of the cap a knob copies: caps 0 and 1 show 20 and 18
     // pixels below their centre, cap 2 shows 30 (see QelResor::drawKnob).
     static constexpr Collar collars[PictureLayout::knobCapTypes] = {
-        { 19.0f, 0.0f, 0.0f, 0.0f }, { 17.0f, 18.5f, 1.2f, 1.8f }, { 25.0f, 25.5f, 2.2f, 3.5f }
+        { 19.5f, 0.0f, 0.0f, 0.0f }, { 17.0f, 18.5f, 1.2f, 1.8f }, { 25.0f, 25.5f, 2.2f, 3.5f }
     };
     if (type < 0 || type >= PictureLayout::knobCapTypes)
         return {};

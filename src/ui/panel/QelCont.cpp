@@ -169,8 +169,7 @@ void QelCont::mouseDrag (const juce::MouseEvent& e)
     if (scale < SettingsBlock::kMinZoom || ! dragging || kind != ControlKind::knob)
         return;
 
-    const auto maximum = table().getMaximum (parameter);
-    const auto step = maximum < 15.0f ? 15.0f : 1.5f;
+    const auto step = pixelsPerStep (table().getMaximum (parameter));
     const auto p = e.getPosition();
     const auto moved = (float) dragStartValue + (float) (p.x - dragStart.x) / step - (float) (p.y - dragStart.y) / step;
     const auto value = clampValue ((int) moved);

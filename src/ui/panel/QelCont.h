@@ -46,6 +46,8 @@ public:
 
     int clampValue (int value) const;
     int knobFrameForValue (int value) const;
+    // How far a knob drag moves for one step of a parameter with this maximum.
+    static float pixelsPerStep (float maximum) { return maximum < 15.0f ? 15.0f : 1.5f; }
 
     int getShownValue() const { return shownValue; }
     int getLastValue() const { return lastValue; }
