@@ -19,6 +19,9 @@ public:
     void askName (const juce::String& prompt, const juce::String& name, int category, int code, int kind);
     // A message with one "OK" button, answered with code 0.
     void tell (const juce::String& message);
+    // The two messages both pages give about files.
+    void tellNoProgramsIn (const juce::String& path) { tell ("No programs found in " + juce::File (path).getFileName() + "."); }
+    void tellNotSaved (const juce::File& file) { tell ("Could not save " + file.getFileName() + "."); }
     void hide();
 
     bool isShowing() const { return box != nullptr && box->isVisible(); }
