@@ -16,6 +16,7 @@ TextInputCont::TextInputCont()
 {
     nameField.setMultiLine (false);
     nameField.setFont (juce::Font (16.0f));
+    nameField.setJustification (juce::Justification::centredLeft);
     nameField.setCaretVisible (true);
     addChildComponent (nameField);
 

@@ -7,6 +7,7 @@ TextSetCurCont::TextSetCurCont (KorvexAudioProcessor& p) : processor (p)
 {
     nameField.setMultiLine (false);
     nameField.setFont (juce::Font (16.0f));
+    nameField.setJustification (juce::Justification::centredLeft);
     addAndMakeVisible (nameField);
 
     for (auto* button : { &okButton, &cancelButton })

@@ -8,13 +8,14 @@
 #include <vector>
 
 // A mouse event at (x, y) in c's own coordinates, as the framework would
-// deliver it to c; no display needed.
-inline juce::MouseEvent mouseAt (juce::Component& c, int x, int y)
+// deliver it to c; no display needed. The left button unless told otherwise.
+inline juce::MouseEvent mouseAt (juce::Component& c, int x, int y,
+                                 int buttons = juce::ModifierKeys::leftButtonModifier)
 {
     const juce::Point<float> p ((float) x, (float) y);
     const auto now = juce::Time::getCurrentTime();
     return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), p,
-                             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+                             juce::ModifierKeys (buttons),
                              juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                              juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                              juce::MouseInputSource::defaultTiltY, &c, &c, now, p, now, 1, false);
