@@ -34,7 +34,6 @@ LibClass::LibClass (KorvexAudioProcessor& p)
     categoryPanel.addListener (this);
     addAndMakeVisible (categoryPanel);
 
-    setUpStatusLine (statusLine);
     addAndMakeVisible (statusLine);
 
     setSize (500, 600);
@@ -70,16 +69,6 @@ void LibClass::libButtonClicked (LibBut*, int id)
         default:           break;   // DONE: the Preset Manager closes its window
     }
     updateButtons();
-}
-
-void LibClass::libButtonEntered (LibBut* button, int)
-{
-    statusLine.setText (button->getHint(), juce::dontSendNotification);
-}
-
-void LibClass::libButtonExited (LibBut*, int)
-{
-    statusLine.setText ({}, juce::dontSendNotification);
 }
 
 void LibClass::askRename()

@@ -41,7 +41,7 @@ public:
     QelFile& getList() { return list; }
     CatContainer& getCategoryPanel() { return categoryPanel; }
     const SimpleLabel& getCategoryTitle() const { return categoryTitle; }
-    const juce::Label& getStatusLine() const { return statusLine; }
+    const HintLine& getStatusLine() const { return statusLine; }
     PageButtons& getButtons() { return buttons; }
     PageDialog& getDialog() { return dialog; }
     FileMan& getFileMan() { return files; }
@@ -50,8 +50,8 @@ public:
     void loadMenuChosen (int id);
 
     void libButtonClicked (LibBut* button, int id) override;
-    void libButtonEntered (LibBut* button, int id) override;
-    void libButtonExited (LibBut* button, int id) override;
+    void libButtonEntered (LibBut* button, int) override { statusLine.showHintOf (button); }
+    void libButtonExited (LibBut*, int) override { statusLine.showHintOf (nullptr); }
     void textMsgOk (int code, int kind) override;
     void textMsgNo (int code, int kind) override;
     void textMsgCancel (int code, int kind) override;
@@ -75,9 +75,10 @@ private:
     void addCurrentProgram (const juce::String& name, int category);
     void askAppendOrReplace();
 
-    // Files (LibClass_Files.cpp). Each `then` runs only while the page exists.
-    void chooseLibraryFile (std::function<void()> thenAsk);
-    void importGroupFile (std::function<void()> thenAsk);
+    // Files (LibClass_Files.cpp). `thenAsk` runs only while the page exists,
+    // once something was read into the pending records.
+    // A library file (kind 4) or a program-group file (kind 3).
+    void chooseFileToImport (int kind, std::function<void()> thenAsk);
     void importFile (const juce::String& path, bool asLibrary, const std::function<void()>& thenAsk);
     void importPresetBank();
     // Asks for a file and writes the library there; saved (true) only when it was written.
@@ -88,7 +89,7 @@ private:
     juce::Colour background { 0xff373535 };
     PageButtons buttons;
     QelFile list;
-    juce::Label statusLine;
+    HintLine statusLine;
     PageDialog dialog;
     CatContainer categoryPanel;
     SimpleLabel categoryTitle { juce::Colour (0xff373535), 16.0f, juce::Font::bold, juce::Justification::centredLeft };

@@ -9,6 +9,7 @@
 namespace
 {
 constexpr int kLibraryOpenKind = 4;
+constexpr int kGroupOpenKind = 3;
 constexpr int kLibrarySaveKind = 104;
 } // namespace
 
@@ -42,9 +43,9 @@ void LibClass::loadMenuChosen (int id)
         ask();
     }
     else if (id == kFromLibraryFile)
-        chooseLibraryFile (ask);
+        chooseFileToImport (kLibraryOpenKind, ask);
     else if (id == kFromGroupFile)
-        importGroupFile (ask);
+        chooseFileToImport (kGroupOpenKind, ask);
     else if (id == kFromPresetBank)
     {
         list.importGroup (hub.getProgramGroup(), kSlotsPerGroup, hub.getProgramLock());
@@ -52,27 +53,15 @@ void LibClass::loadMenuChosen (int id)
     }
 }
 
-void LibClass::chooseLibraryFile (std::function<void()> thenAsk)
+void LibClass::chooseFileToImport (int kind, std::function<void()> thenAsk)
 {
-    files.browseForFile (FileMan::kOpen, kLibraryOpenKind, {},
-                         [safeThis = juce::Component::SafePointer<LibClass> (this), thenAsk] (bool chosen) {
+    files.browseForFile (FileMan::kOpen, kind, {},
+                         [safeThis = juce::Component::SafePointer<LibClass> (this), kind, thenAsk] (bool chosen) {
                              if (safeThis == nullptr)
                                  return;
                              safeThis->list.clearPending();
                              if (chosen)
-                                 safeThis->importFile (safeThis->files.getChosenPath(), true, thenAsk);
-                         });
-}
-
-void LibClass::importGroupFile (std::function<void()> thenAsk)
-{
-    files.browseForFile (FileMan::kOpen, 3, {},
-                         [safeThis = juce::Component::SafePointer<LibClass> (this), thenAsk] (bool chosen) {
-                             if (safeThis == nullptr)
-                                 return;
-                             safeThis->list.clearPending();
-                             if (chosen)
-                                 safeThis->importFile (safeThis->files.getChosenPath(), false, thenAsk);
+                                 safeThis->importFile (safeThis->files.getChosenPath(), kind == kLibraryOpenKind, thenAsk);
                          });
 }
 

@@ -1,7 +1,6 @@
 #include "library/Lib_Manager_Comp.h"
 
 #include "library/LibClass.h"
-#include "library/PageButtons.h"
 #include "library/Plugin_Bank.h"
 #include "plugin/KorvexAudioProcessor.h"
 
@@ -11,6 +10,19 @@ constexpr int kTitleBandTop = 4, kTitleBandHeight = 20;
 constexpr int kDragBandBottom = 20;   // presses above this move the window
 constexpr int kHandCursorBottom = 21;
 constexpr int kPageTop = 50, kPageBottomMargin = 42;
+
+// Builds the page the first time it is shown: true when it was built now.
+// Its DONE button, the last of its buttons, closes the window.
+template <typename Page>
+bool buildOnce (std::unique_ptr<Page>& page, Lib_Manager_Comp& content, KorvexAudioProcessor& processor)
+{
+    if (page != nullptr)
+        return false;
+    page = std::make_unique<Page> (processor);
+    content.addAndMakeVisible (*page);
+    page->getButtons().last().addListener (&content);
+    return true;
+}
 } // namespace
 
 Lib_Manager_Comp::Lib_Manager_Comp (KorvexAudioProcessor& p)
@@ -35,7 +47,6 @@ Lib_Manager_Comp::Lib_Manager_Comp (KorvexAudioProcessor& p)
     setSize (500, 620);
     tabs[0]->click();
 
-    setUpStatusLine (statusLine);
     addAndMakeVisible (statusLine);
 }
 
@@ -64,25 +75,15 @@ void Lib_Manager_Comp::layoutPage (juce::Component& page, int windowId, const ju
 void Lib_Manager_Comp::showLibraryPage()
 {
     park (presetBankPage.get());
-    if (libraryPage == nullptr)
-    {
-        libraryPage = std::make_unique<LibClass> (processor);
-        addAndMakeVisible (*libraryPage);
-        libraryPage->getButtons().last().addListener (this);
+    if (buildOnce (libraryPage, *this, processor))
         libraryPage->openDefaultLibrary();
-    }
     layoutPage (*libraryPage, kLibraryWindowId, "LIBRARY");
 }
 
 void Lib_Manager_Comp::showPresetBankPage()
 {
     park (libraryPage.get());
-    if (presetBankPage == nullptr)
-    {
-        presetBankPage = std::make_unique<Plugin_Bank> (processor);
-        addAndMakeVisible (*presetBankPage);
-        presetBankPage->getButtons().last().addListener (this);
-    }
+    buildOnce (presetBankPage, *this, processor);
     presetBankPage->getList().followHostProgram();
     layoutPage (*presetBankPage, kPresetBankWindowId, "PRESET BANK");
 }
@@ -122,16 +123,6 @@ void Lib_Manager_Comp::libButtonClicked (LibBut*, int id)
         showLibraryPage();
     else if (id == kPresetBankTab)
         showPresetBankPage();
-}
-
-void Lib_Manager_Comp::libButtonEntered (LibBut* button, int)
-{
-    statusLine.setText (button->getHint(), juce::dontSendNotification);
-}
-
-void Lib_Manager_Comp::libButtonExited (LibBut*, int)
-{
-    statusLine.setText ({}, juce::dontSendNotification);
 }
 
 bool Lib_Manager_Comp::keyPlayKeyPressed (int, int keyCode, bool, bool, bool, bool)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/LibBut.h"
+#include "library/PageButtons.h"
 #include "library/WinMovCan.h"
 #include "ui/controls/ListenerInterfaces.h"
 #include "ui/keyboard/KeyPlayClass.h"
@@ -57,8 +58,8 @@ public:
     Plugin_Bank* getPresetBankPage() const { return presetBankPage.get(); }
 
     void libButtonClicked (LibBut* button, int id) override;
-    void libButtonEntered (LibBut* button, int id) override;
-    void libButtonExited (LibBut* button, int id) override;
+    void libButtonEntered (LibBut* button, int) override { statusLine.showHintOf (button); }
+    void libButtonExited (LibBut*, int) override { statusLine.showHintOf (nullptr); }
     bool keyPlayKeyPressed (int windowId, int keyCode, bool shift, bool alt, bool ctrl, bool command) override;
     void keyPlayMouseDown (int x, int y) override;
     void keyPlayMouseUp (int, int) override {}
@@ -77,7 +78,7 @@ private:
     void layoutPage (juce::Component& page, int windowId, const juce::String& pageTitle);
     void moveWindow (int x, int y);
 
-    juce::Label statusLine;
+    HintLine statusLine;
     juce::String title;
     KorvexAudioProcessor& processor;
     KeyPlayClass keyStrip;

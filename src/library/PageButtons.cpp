@@ -37,10 +37,10 @@ void PageButtons::showWhere (const std::function<bool (int)>& shown)
     }
 }
 
-void setUpStatusLine (juce::Label& label)
+HintLine::HintLine()
 {
-    label.setFont (juce::Font (15.0f));
-    label.setJustificationType (juce::Justification::centredLeft);
-    label.setColour (juce::Label::textColourId, juce::Colour (0xffcebdbd));
-    label.setEditable (false);
+    setFont (juce::Font (15.0f));
+    setJustificationType (juce::Justification::centredLeft);
+    setColour (juce::Label::textColourId, juce::Colour (0xffcebdbd));
+    setEditable (false);
 }

@@ -42,4 +42,10 @@ private:
 
 // The status line of a page and of the Preset Manager: the hint of the
 // button under the mouse.
-void setUpStatusLine (juce::Label& label);
+class HintLine : public juce::Label
+{
+public:
+    HintLine();
+    // The button's hint; none (null): empty.
+    void showHintOf (const LibBut* button) { setText (button != nullptr ? button->getHint() : juce::String(), juce::dontSendNotification); }
+};

@@ -27,7 +27,6 @@ Plugin_Bank::Plugin_Bank (KorvexAudioProcessor& p)
     setSize (500, 600);
     refresh();
 
-    setUpStatusLine (statusLine);
     addAndMakeVisible (statusLine);
 }
 
@@ -60,16 +59,6 @@ void Plugin_Bank::libButtonClicked (LibBut*, int id)
     else if (id == kSetCurrent)
         openSetCurrentDialog();
     // DONE: the Preset Manager closes its window.
-}
-
-void Plugin_Bank::libButtonEntered (LibBut* button, int)
-{
-    statusLine.setText (button->getHint(), juce::dontSendNotification);
-}
-
-void Plugin_Bank::libButtonExited (LibBut*, int)
-{
-    statusLine.setText ({}, juce::dontSendNotification);
 }
 
 void Plugin_Bank::plugFileEvent (int, int)

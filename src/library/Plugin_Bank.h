@@ -37,7 +37,7 @@ public:
     PageButtons& getButtons() { return buttons; }
     PageDialog& getDialog() { return dialog; }
     FileMan& getFileMan() { return files; }
-    const juce::Label& getStatusLine() const { return statusLine; }
+    const HintLine& getStatusLine() const { return statusLine; }
     // Null until SET CURRENT was first opened.
     TextSetCurCont* getSetCurrentBox() const { return setCurrentBox.get(); }
 
@@ -51,8 +51,8 @@ public:
     void refresh();
 
     void libButtonClicked (LibBut* button, int id) override;
-    void libButtonEntered (LibBut* button, int id) override;
-    void libButtonExited (LibBut* button, int id) override;
+    void libButtonEntered (LibBut* button, int) override { statusLine.showHintOf (button); }
+    void libButtonExited (LibBut*, int) override { statusLine.showHintOf (nullptr); }
     void textMsgOk (int code, int value) override;
     void textMsgNo (int code, int value) override;
     void textMsgCancel (int code, int value) override;
@@ -83,7 +83,7 @@ private:
 
     KorvexAudioProcessor& processor;
     std::unique_ptr<TextSetCurCont> setCurrentBox;
-    juce::Label statusLine;
+    HintLine statusLine;
     PageButtons buttons;
     Plugin_File list;
     PageDialog dialog;

@@ -8,6 +8,7 @@
 #include "support/FactorySlots.h"
 #include "support/MessagePump.h"
 #include "ui/SheetOutput.h"
+#include "ui/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -158,10 +159,9 @@ TEST (PresetManagerWindow, EscapeAndDoneHideAndReopeningKeepsThePages)
     EXPECT_FALSE (r.window->isVisible());
     r.window->bringForward();
     EXPECT_EQ (c.getTitle(), "LIBRARY");   // the page visible when it was closed
-    c.getCloseButton().mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0, 0, 0, 0, 0,
-                                                    &c.getCloseButton(), &c.getCloseButton(), juce::Time(), {}, juce::Time(), 1, false));
-    c.getCloseButton().mouseUp (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { 400.0f, 300.0f }, {}, 0, 0,
-                                                  0, 0, 0, &c.getCloseButton(), &c.getCloseButton(), juce::Time(), {}, juce::Time(), 1, false));
+    auto& close = c.getCloseButton();
+    close.mouseDown (mouseAt (close, 5, 5));
+    close.mouseUp (mouseAt (close, -400, 300));
     EXPECT_FALSE (r.window->isVisible());
 }
 
@@ -172,10 +172,7 @@ TEST (PresetManagerWindow, TheTitleBandMovesTheWindow)
     auto& c = r.content();
     const auto start = r.window->getPosition();
 
-    auto event = [&c] (int x, int y) {
-        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { (float) x, (float) y }, {}, 0, 0, 0, 0, 0,
-                                 &c, &c, juce::Time(), { (float) x, (float) y }, juce::Time(), 1, false);
-    };
+    auto event = [&c] (int x, int y) { return mouseAt (c, x, y); };
     c.mouseDown (event (500, 19));
     c.mouseDrag (event (540, 29));
     EXPECT_EQ (r.window->getPosition(), start + juce::Point<int> (40, 10));

@@ -395,13 +395,7 @@ TEST (LibraryPage, DoubleClickIsDone)
 {
     LibraryRig r;
     r.loadGroup (0);
-    struct Done : LibButListener
-    {
-        void libButtonClicked (LibBut*, int id) override { ids.push_back (id); }
-        void libButtonEntered (LibBut*, int) override {}
-        void libButtonExited (LibBut*, int) override {}
-        std::vector<int> ids;
-    } done;
+    LibButLog done;
     r.page->getButtons().last().addListener (&done);
     auto& list = r.page->getList();
     list.mouseDown (mouseAt (list, 100, 10));

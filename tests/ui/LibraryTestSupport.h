@@ -89,6 +89,15 @@ struct ListLog : QelFileListener, PlugFileListener
     int doubleClicks = 0;
 };
 
+// The ids of the LibBut clicks it hears.
+struct LibButLog : LibButListener
+{
+    void libButtonClicked (LibBut*, int id) override { ids.push_back (id); }
+    void libButtonEntered (LibBut*, int) override {}
+    void libButtonExited (LibBut*, int) override {}
+    std::vector<int> ids;
+};
+
 // The texts of a menu's items, "-" for a separator.
 inline juce::StringArray menuTexts (const juce::PopupMenu& menu)
 {
