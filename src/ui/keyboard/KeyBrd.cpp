@@ -3,6 +3,7 @@
 #include "resources/PanelPictures.h"
 #include "storage/SettingsBlock.h"
 #include "synth/MidiCntrState.h"
+#include "ui/keyboard/ComputerKeyPlayer.h"
 #include "ui/keyboard/KeyboardSettings.h"
 
 namespace
@@ -65,6 +66,7 @@ KeyBrd::~KeyBrd()
 void KeyBrd::releaseHeldNotes()
 {
     pad.releaseAll();
+    hub.getComputerKeyPlayer().releaseAll();
 }
 
 void KeyBrd::setScaleAndBounds (float s, int y, int width, int height)

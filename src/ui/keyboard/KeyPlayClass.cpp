@@ -2,6 +2,21 @@
 
 #include "synth/MidiCntrState.h"
 #include "ui/keyboard/ComputerKeyMap.h"
+#include "ui/keyboard/ComputerKeyPlayer.h"
+
+namespace
+{
+// The letter of a key press in lower case, whatever case the window system
+// delivered (Caps Lock turns Shift+Z into 'z'); 0 for any other key.
+int letterOf (int keyCode)
+{
+    if (keyCode >= 'a' && keyCode <= 'z')
+        return keyCode;
+    if (keyCode >= 'A' && keyCode <= 'Z')
+        return keyCode - 'A' + 'a';
+    return 0;
+}
+} // namespace
 
 KeyPlayClass::KeyPlayClass (MidiCntrState& h, int id) : hub (h), windowId (id)
 {
@@ -19,6 +34,9 @@ bool KeyPlayClass::notifyKeyListeners (int code, bool shift, bool alt, bool ctrl
 
 bool KeyPlayClass::translateKey (const juce::KeyPress& key)
 {
+    auto& player = hub.getComputerKeyPlayer();
+    player.setPlayerText ({});
+
     const auto mods = key.getModifiers();
     const bool shift = mods.isShiftDown(), alt = mods.isAltDown(), ctrl = mods.isCtrlDown();
 
@@ -30,6 +48,11 @@ bool KeyPlayClass::translateKey (const juce::KeyPress& key)
     if ((shift || alt || ctrl) && notifyKeyListeners (k, shift, alt, ctrl, ctrl))
         return true;
 
+    // Only letters reach the player: Space and the named keys never play.
+    const auto letter = letterOf (k);
+    if (letter != 0 && shift && player.isEnabled())
+        return player.playKey (letter);
+
     return false;
 }
 
@@ -38,7 +61,7 @@ bool KeyPlayClass::keyPressed (const juce::KeyPress& key)
     if (! translateKey (key))
         return false;
 
-    shownText = {};
+    shownText = hub.getComputerKeyPlayer().getPlayerText();   // empty when a listener used the key
     repaint();
     startTimer (kMessageMilliseconds);
     return true;
@@ -46,11 +69,14 @@ bool KeyPlayClass::keyPressed (const juce::KeyPress& key)
 
 bool KeyPlayClass::keyStateChanged (bool)
 {
-    return false;
+    return hub.releaseComputerKeys();
 }
 
+// Key releases go to whoever has the focus, so a note still held now would
+// never hear its key go up.
 void KeyPlayClass::focusLost (FocusChangeType)
 {
+    hub.getComputerKeyPlayer().releaseAll();
 }
 
 void KeyPlayClass::timerCallback()
