@@ -192,10 +192,10 @@ TEST (TextSetCurCont, FillsFromTheEditBufferAndReportsTheTarget)
     EXPECT_EQ (box.getTargetText(), "5    Warm Brass");
     EXPECT_EQ (box.getTargetBox(), juce::Rectangle<int> (360, 140, 280, 30));
 
-    const auto menu = box.buildTargetMenu();
-    EXPECT_EQ (menuIds (menu).size(), 40);
-    EXPECT_EQ (menuIds (menu)[0], 1000);
-    EXPECT_EQ (menuTexts (menu)[4], "5    Warm Brass");
+    const auto lines = menuLines (box.buildTargetMenu());
+    ASSERT_EQ (lines.size(), 40u);
+    EXPECT_EQ (lines[4], "1004 5    Warm Brass");
+    EXPECT_EQ (lines[39].substr (0, 8), "1039 40 ");
 
     box.targetChosen (1009);
     EXPECT_EQ (box.getTarget(), 9);

@@ -68,15 +68,14 @@ void writeFile (const juce::File& file, const Bytes& bytes)
 TEST (LibraryPage, LoadMenuItems)
 {
     LibraryRig r;
-    EXPECT_EQ (menuTexts (r.page->buildLoadMenu().buildMenu()),
-               juce::StringArray ({ "From Library File", "From Program Group File", "-",
-                                    "Load From User Bank 0", "Load From User Bank 1", "Load From User Bank 2",
-                                    "Load From User Bank 3", "Load From User Bank 4", "-",
-                                    "Load From Factory Bank 5", "Load From Factory Bank 6", "Load From Factory Bank 7",
-                                    "Load From Factory Bank 8", "Load From Factory Bank 9", "-",
-                                    "Import from FX Preset Bank" }));
-    EXPECT_EQ (menuIds (r.page->buildLoadMenu().buildMenu()),
-               juce::Array<int> ({ 200, 300, 0, 100, 101, 102, 103, 104, 0, 105, 106, 107, 108, 109, 0, 777 }));
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ (menuLines (r.page->buildLoadMenu().buildMenu()),
+               (Lines { "200 From Library File", "300 From Program Group File", "--",
+                        "100 Load From User Bank 0", "101 Load From User Bank 1", "102 Load From User Bank 2",
+                        "103 Load From User Bank 3", "104 Load From User Bank 4", "--",
+                        "105 Load From Factory Bank 5", "106 Load From Factory Bank 6", "107 Load From Factory Bank 7",
+                        "108 Load From Factory Bank 8", "109 Load From Factory Bank 9", "--",
+                        "777 Import from FX Preset Bank" }));
 }
 
 TEST (LibraryPage, LoadIntoAnEmptyLibraryAsksNothing)

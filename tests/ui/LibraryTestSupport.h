@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MenuTestSupport.h"
 #include "WidgetTestSupport.h"
 
 #include "plugin/KorvexAudioProcessor.h"
@@ -97,20 +98,3 @@ struct LibButLog : LibButListener
     void libButtonExited (LibBut*, int) override {}
     std::vector<int> ids;
 };
-
-// The texts of a menu's items, "-" for a separator.
-inline juce::StringArray menuTexts (const juce::PopupMenu& menu)
-{
-    juce::StringArray texts;
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-        texts.add (it.getItem().isSeparator ? juce::String ("-") : it.getItem().text);
-    return texts;
-}
-
-inline juce::Array<int> menuIds (const juce::PopupMenu& menu)
-{
-    juce::Array<int> ids;
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-        ids.add (it.getItem().itemID);
-    return ids;
-}

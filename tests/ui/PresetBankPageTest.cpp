@@ -56,18 +56,14 @@ TEST (PresetBankPage, MenusAndButtons)
     BankRig r;
     r.processor.setCurrentProgram (2);
     r.processor.changeProgramName (2, "Basic Program");
-    EXPECT_EQ (menuTexts (r.page.buildSaveMenu().buildMenu()),
-               juce::StringArray ({ "Save Basic Program Preset as", "Save Preset Bank as" }));
-    EXPECT_EQ (menuIds (r.page.buildSaveMenu().buildMenu()), juce::Array<int> ({ 21, 20 }));
-    EXPECT_EQ (menuTexts (r.page.buildLoadMenu().buildMenu()),
-               juce::StringArray ({ "Load Single Preset File", "Load Preset Bank File", "-", "Load Program Group from File", "-",
-                                    "Load From User Bank 0", "Load From User Bank 1", "Load From User Bank 2",
-                                    "Load From User Bank 3", "Load From User Bank 4", "-", "Load From Factory Bank 5",
-                                    "Load From Factory Bank 6", "Load From Factory Bank 7", "Load From Factory Bank 8",
-                                    "Load From Factory Bank 9" }));
-    EXPECT_EQ (menuIds (r.page.buildLoadMenu().buildMenu()),
-               juce::Array<int> ({ 11, 10, 0, 14, 0, 100, 101, 102, 103, 104, 0, 105, 106, 107, 108, 109 }));
-
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ (menuLines (r.page.buildSaveMenu().buildMenu()), (Lines { "21 Save Basic Program Preset as", "20 Save Preset Bank as" }));
+    EXPECT_EQ (menuLines (r.page.buildLoadMenu().buildMenu()),
+               (Lines { "11 Load Single Preset File", "10 Load Preset Bank File", "--", "14 Load Program Group from File", "--",
+                        "100 Load From User Bank 0", "101 Load From User Bank 1", "102 Load From User Bank 2",
+                        "103 Load From User Bank 3", "104 Load From User Bank 4", "--", "105 Load From Factory Bank 5",
+                        "106 Load From Factory Bank 6", "107 Load From Factory Bank 7", "108 Load From Factory Bank 8",
+                        "109 Load From Factory Bank 9" }));
     auto& buttons = r.page.getButtons();
     EXPECT_TRUE (buttons.get (Plugin_Bank::kSave).isVisible());
     EXPECT_FALSE (buttons.get (Plugin_Bank::kRename).isVisible());
