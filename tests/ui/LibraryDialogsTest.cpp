@@ -1,4 +1,4 @@
-#include "LibraryTestSupport.h"
+#include "PresetManagerTestSupport.h"
 
 #include "library/CatContainer.h"
 #include "library/LibBut.h"

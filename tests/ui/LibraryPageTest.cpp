@@ -1,4 +1,4 @@
-#include "LibraryTestSupport.h"
+#include "PresetManagerTestSupport.h"
 
 #include "library/LibClass.h"
 #include "library/LibraryFile.h"

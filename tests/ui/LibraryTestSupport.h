@@ -1,100 +1,59 @@
 #pragma once
 
-#include "MenuTestSupport.h"
 #include "WidgetTestSupport.h"
 
-#include "plugin/KorvexAudioProcessor.h"
-#include "resources/Fonts.h"
-#include "support/Bytes.h"
-#include "support/ScratchFolder.h"
-#include "synth/DSI_Program.h"
-#include "ui/frame/FileMan.h"
+#include "library/QelGrid.h"
+#include "support/SynthRig.h"
 
-#include <deque>
-#include <string>
-#include <utility>
 #include <vector>
 
-// Answers a FileMan's dialogs in place of a person: each dialog gets the next
-// file of the queue, an empty File (a cancel) once the queue is empty.
-struct DialogAnswers
+// What a grid listener heard: code, group and slot of each notification.
+struct GridLog : GridListener
 {
-    struct Asked
+    struct Entry
     {
-        int mode, kind;
-        juce::String defaultName;
+        int code, group, slot;
+        bool operator== (const Entry& o) const { return code == o.code && group == o.group && slot == o.slot; }
     };
 
-    explicit DialogAnswers (FileMan& files)
+    void gridCellSelected (QelGrid* grid) override
     {
-        files.dialogStandIn = [this] (int mode, int kind, const juce::String& name, std::function<void (const juce::File&)> answer) {
-            asked.push_back ({ mode, kind, name });
-            juce::File file;
-            if (! next.empty())
-            {
-                file = next.front();
-                next.pop_front();
-            }
-            answer (file);
-        };
+        entries.push_back ({ grid->getMessageCode(), grid->getSelectedGroup(), grid->getSelectedSlot() });
     }
 
-    std::deque<juce::File> next;
-    std::vector<Asked> asked;
+    std::vector<Entry> entries;
 };
 
-// The whole file; empty when there is none.
-inline Bytes bytesOf (const juce::File& file)
+inline std::ostream& operator<< (std::ostream& out, const GridLog::Entry& e)
 {
-    juce::MemoryBlock block;
-    file.loadFileAsData (block);
-    return bytesOf (block);
+    return out << "{" << e.code << ", " << e.group << ", " << e.slot << "}";
 }
 
-// A processor as a host makes it, with the faces its pages draw with.
-struct PageRig
+inline void rightClickAt (juce::Component& c, int x, int y)
 {
-    EmbeddedFonts fonts;
-    KorvexAudioProcessor processor;
-    MidiCntrState& hub = processor.getHub();
-
-    ProgramRecord slot (int preset) const
-    {
-        const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
-        return hub.getProgramGroup().getSlot (preset);
-    }
-
-    juce::File file (const char* name) const { return ScratchFolder::current().getFolder().getChildFile (name); }
-};
-
-// The record with a name and category of its own.
-inline ProgramRecord namedProgram (const ProgramRecord& from, const juce::String& name, int category)
-{
-    DSI_Program program;
-    program.setRecord (from);
-    program.setName (name);
-    auto record = program.getData();
-    record[(size_t) kCategoryByte] = (juce::uint8) category;
-    return record;
+    c.mouseDown (mouseAt (c, x, y, juce::ModifierKeys::rightButtonModifier));
+    c.mouseUp (mouseAt (c, x, y, juce::ModifierKeys::rightButtonModifier));
 }
 
-// What a list told its listeners, in order.
-struct ListLog : QelFileListener, PlugFileListener
+// Sets the category byte of a mirrored slot.
+inline void setCategory (MidiCntrState& hub, int group, int slot, int category)
 {
-    void qelFileEvent (int code, int value) override { events.emplace_back (code, value); }
-    void qelFileDoubleClicked (int, int) override { ++doubleClicks; }
-    void plugFileEvent (int code, int value) override { events.emplace_back (code, value); }
-    void plugFileDoubleClicked (int, int) override { ++doubleClicks; }
+    auto record = hub.getGroupSlot (group, slot);
+    record[kCategoryByte] = (juce::uint8) category;
+    hub.setGroupSlot (group, slot, record);
+}
 
-    std::vector<std::pair<int, int>> events;
-    int doubleClicks = 0;
-};
-
-// The ids of the LibBut clicks it hears.
-struct LibButLog : LibButListener
+// Every user-group program carries category 0.
+inline void clearUserCategories (MidiCntrState& hub)
 {
-    void libButtonClicked (LibBut*, int id) override { ids.push_back (id); }
-    void libButtonEntered (LibBut*, int) override {}
-    void libButtonExited (LibBut*, int) override {}
-    std::vector<int> ids;
-};
+    for (int g = 0; g < 5; ++g)
+        for (int s = 0; s < kSlotsPerGroup; ++s)
+            setCategory (hub, g, s, 0);
+}
+
+// Names a mirrored slot.
+inline void setName (MidiCntrState& hub, int group, int slot, const juce::String& name)
+{
+    const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
+    hub.getGroup (group)->setProgramName (slot, name);
+}

@@ -1,4 +1,4 @@
-#include "LibraryTestSupport.h"
+#include "PresetManagerTestSupport.h"
 
 #include "library/Plugin_Bank.h"
 #include "storage/ProgramFiles.h"
