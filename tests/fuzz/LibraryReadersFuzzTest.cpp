@@ -47,9 +47,13 @@ TEST (FuzzLibraryReaders, LibraryFiles)
         const auto records = LibraryFile::recordsOf (bytes.data(), bytes.size());
         EXPECT_EQ (records.getSize() % 128, 0u);
         if (content == LibraryFile::Content::library)
+        {
             EXPECT_EQ (records.getSize(), (bytes.size() - 13) / 128 * 128);
+        }
         else
+        {
             EXPECT_EQ (records.getSize(), 0u);
+        }
 
         LibraryModel model;
         model.replaceFromDefault (records);
@@ -82,9 +86,13 @@ TEST (FuzzLibraryReaders, PresetAndBankFiles)
         const bool bank = PresetFiles::isBankFile (block);
         EXPECT_FALSE (preset && bank);
         if (preset)
+        {
             EXPECT_EQ (bytes.size(), 156u);
+        }
         if (bank)
+        {
             EXPECT_GE (bytes.size(), 5144u);
+        }
 
         // The page hands only checked files on; the state calls themselves
         // take anything the host gives them.

@@ -131,9 +131,13 @@ TEST (LibraryPage, AppendOrReplaceAnswers)
         EXPECT_EQ (r.model().size(), c.size) << c.what;
         EXPECT_EQ (saved.existsAsFile(), c.savedFirst) << c.what;
         if (c.savedFirst)
+        {
             EXPECT_EQ (slice (bytesOf (saved), 13, 13 + 5120), before);
+        }
         if (c.size == 40 && c.answers.size() == 2 && c.answers[1] != kCancel)
+        {
             EXPECT_EQ (recordBlockGetRecord (r.model().getRecords(), 0), factorySlot (2, 0)) << c.what;
+        }
     }
 }
 
@@ -154,7 +158,9 @@ TEST (LibraryPage, ACancelledOrFailedSaveNeverReplacesOrClears)
         r.answer (kOk);
         EXPECT_EQ (r.model().size(), 40) << fails;
         if (fails)
+        {
             EXPECT_EQ (r.question(), "Could not save Lib.p5_l.");
+        }
 
         r.loadGroup (3);
         r.answer (kNo);
@@ -332,9 +338,13 @@ TEST (LibraryPage, LibraryFilesAreReadByWhatTheyStartWith)
         EXPECT_EQ (r.answers.asked.back().kind, 4);
         EXPECT_EQ (r.model().size(), c.pending) << c.what;
         if (c.told != nullptr)
+        {
             EXPECT_EQ (r.question(), c.told) << c.what;
+        }
         else
+        {
             EXPECT_FALSE (r.asking()) << c.what;
+        }
     }
 
     // A cancelled dialog asks nothing, also with programs in the library.
