@@ -45,6 +45,8 @@ public:
     PageButtons& getButtons() { return buttons; }
     PageDialog& getDialog() { return dialog; }
     FileMan& getFileMan() { return files; }
+    // A question or form covers the page: its answer is about the selection as it is.
+    bool isAsking() const { return dialog.isShowing(); }
 
     ParDes buildLoadMenu() const;
     void loadMenuChosen (int id);

@@ -95,12 +95,13 @@ bool Lib_Manager_Comp::isPresetBankPageShowing() const
 
 void Lib_Manager_Comp::selectAdjacentRow (int step)
 {
-    if (isPresetBankPageShowing())
+    // Not under an open box: the answer would apply to another row than asked about.
+    if (isPresetBankPageShowing() && ! presetBankPage->isAsking())
     {
         auto& list = presetBankPage->getList();
         list.selectRow (list.getSelectedRow() + step);
     }
-    else if (libraryPage != nullptr && libraryPage->isVisible())
+    else if (libraryPage != nullptr && libraryPage->isVisible() && ! libraryPage->isAsking())
     {
         auto& list = libraryPage->getList();
         list.selectRowAndReveal (list.getModel().getSelectedRow() + step);

@@ -43,7 +43,7 @@ public:
     void requestClose() { closeButton.sendCommand (WinMovCan::kClose); }
 
     // The Up (-1) and Down (+1) keys: the visible page's list selects the row
-    // before or after its selected row.
+    // before or after its selected row, unless a box covers the page.
     void selectAdjacentRow (int step);
     // The host selected one of its programs: the preset list follows it.
     void followHostProgram();

@@ -38,6 +38,8 @@ public:
     PageDialog& getDialog() { return dialog; }
     FileMan& getFileMan() { return files; }
     const HintLine& getStatusLine() const { return statusLine; }
+    // A question, the name form or SET CURRENT covers the page.
+    bool isAsking() const { return dialog.isShowing() || (setCurrentBox != nullptr && setCurrentBox->isVisible()); }
     // Null until SET CURRENT was first opened.
     TextSetCurCont* getSetCurrentBox() const { return setCurrentBox.get(); }
 

@@ -198,9 +198,19 @@ TEST (PresetManagerWindow, UpAndDownMoveTheVisibleList)
     EXPECT_EQ (r.processor.getCurrentProgram(), 6);
 
     c.getTab (1).click();
-    c.getLibraryPage()->loadMenuChosen (100);
+    auto& library = *c.getLibraryPage();
+    library.loadMenuChosen (100);
     c.selectAdjacentRow (+1);   // nothing selected: the first row
-    EXPECT_EQ (c.getLibraryPage()->getList().getModel().getSelectedRow(), 0);
+    EXPECT_EQ (library.getList().getModel().getSelectedRow(), 0);
+
+    // Under "Delete ... ?" the keys leave the selection as it was asked about.
+    library.getButtons().get (LibClass::kDelete).click();
+    ASSERT_TRUE (library.isAsking());
+    c.selectAdjacentRow (+1);
+    EXPECT_EQ (library.getList().getModel().getSelectedRow(), 0);
+    library.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
+    EXPECT_EQ (library.getList().getModel().size(), 39);
+    EXPECT_EQ (recordBlockGetRecord (library.getList().getModel().getRecords(), 0), factorySlot (0, 1));
 }
 
 // The two pages as a musician sees them, for a person to look at.
