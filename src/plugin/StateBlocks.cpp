@@ -45,7 +45,7 @@ void appendBank (MidiCntrState& hub, juce::MemoryBlock& block)
 
 bool readBank (MidiCntrState& hub, const void* data, int size)
 {
-    if (data == nullptr || size < kBankSize)
+    if (data == nullptr || size < kBankProgramsEnd)
         return false;
 
     const auto* bytes = static_cast<const juce::uint8*> (data);
@@ -64,10 +64,11 @@ bool readBank (MidiCntrState& hub, const void* data, int size)
 
     // The program being edited and the host's program come back as they were
     // saved; nothing is sent to the synthesizer.
+    if (size < kBankIndexOffset)
+        return true;
     hub.setEditBuffer (recordAt (kBankCurrentOffset));
-    const int index = bytes[kBankIndexOffset];
-    if (index < kSlotsPerGroup)
-        hub.setCurrentHostProgram (index);
+    if (size > kBankIndexOffset && bytes[kBankIndexOffset] < kSlotsPerGroup)
+        hub.setCurrentHostProgram (bytes[kBankIndexOffset]);
     hub.postMessageCode (MessageCode::editBufferLoaded);
     return true;
 }

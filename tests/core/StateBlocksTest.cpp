@@ -90,16 +90,19 @@ TEST (BankBlock, ReadingRestoresTheProgramsTheEditAndTheHostProgram)
     const auto bank = bankOf (source);
     const auto edited = source.getHub().getEditBuffer();
 
-    struct Case { int indexByte; int hostProgram; };
+    // Shorter data is read as far as it goes.
+    struct Case { int size; int indexByte; bool editRestored; int hostProgram; };
     const Case cases[] = {
-        { 4, 4 },
-        { 40, 1 },    // no such program: the host program stays
-        { 255, 1 },
+        { 5273, 4, true, 4 },
+        { 5273, 40, true, 1 },    // no such program: the host program stays
+        { 5273, 255, true, 1 },
+        { 5272, 4, true, 1 },     // no index byte
+        { 5144, 4, false, 1 },    // the forty programs only
     };
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (c.indexByte);
+        SCOPED_TRACE (juce::String (c.size) + " " + juce::String (c.indexByte));
         auto block = bank;
         static_cast<juce::uint8*> (block.getData())[5272] = (juce::uint8) c.indexByte;
 
@@ -112,36 +115,51 @@ TEST (BankBlock, ReadingRestoresTheProgramsTheEditAndTheHostProgram)
         rig.hub.getMessageCodeQueue().drain();
         HostEventRecorder recorder (p);
 
-        p.setStateInformation (block.getData(), (int) block.getSize());
+        const auto editBefore = rig.hub.getEditBuffer();
+        p.setStateInformation (block.getData(), c.size);
 
         EXPECT_EQ (p.getProgramName (2), "Shared Pad");
-        EXPECT_EQ (rig.hub.getEditBuffer(), edited);
         EXPECT_EQ (p.getCurrentProgram(), c.hostProgram);
-        EXPECT_FLOAT_EQ (p.getParameters()[19]->getValue(), 30.0f / 120.0f);
-        EXPECT_EQ (rig.hub.getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
         EXPECT_EQ (recorder.getProgramChanges(), 1);
-        bool toldCutoff = false;
-        for (const auto& e : recorder.getEvents())
-            toldCutoff |= e.kind == 'v' && e.index == 19 && e.value == 30.0f / 120.0f;
-        EXPECT_TRUE (toldCutoff);
+        const auto codes = rig.hub.getMessageCodeQueue().drain();
+        if (c.editRestored)
+        {
+            EXPECT_EQ (rig.hub.getEditBuffer(), edited);
+            EXPECT_FLOAT_EQ (p.getParameters()[19]->getValue(), 30.0f / 120.0f);
+            EXPECT_EQ (codes, (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
+            bool toldCutoff = false;
+            for (const auto& e : recorder.getEvents())
+                toldCutoff |= e.kind == 'v' && e.index == 19 && e.value == 30.0f / 120.0f;
+            EXPECT_TRUE (toldCutoff);
+        }
+        else
+        {
+            EXPECT_EQ (rig.hub.getEditBuffer(), editBefore);
+            EXPECT_TRUE (codes.empty());
+        }
 
         ASSERT_TRUE (rig.settle());
         EXPECT_TRUE (rig.synth.received().empty());
     }
 }
 
-TEST (BankBlock, DataShorterThanAWholeBlockChangesNothing)
+TEST (BankBlock, DataWithoutTheFortyProgramsChangesNothing)
 {
     KorvexAudioProcessor source;
     source.changeProgramName (0, "Other");
     const auto bank = bankOf (source);
 
-    for (int size : { 0, 24, 5143, 5144, 5272 })
+    // 5,144 bytes are the header and the forty programs: a real bank, with or
+    // without the current record and its index after them.
+    struct Case { int size; bool read; };
+    for (const auto c : { Case { 0, false }, Case { 24, false }, Case { 5143, false },
+                          Case { 5144, true }, Case { 5272, true }, Case { 5273, true } })
     {
         KorvexAudioProcessor p;
-        const auto before = p.getHub().getProgramGroup().getSlotStore();
-        p.setStateInformation (bank.getData(), size);
-        EXPECT_EQ (p.getHub().getProgramGroup().getSlotStore(), before) << size;
+        const auto before = p.getProgramName (0);
+        ASSERT_NE (before, "Other");
+        p.setStateInformation (bank.getData(), c.size);
+        EXPECT_EQ (p.getProgramName (0), c.read ? juce::String ("Other") : before) << c.size;
     }
 
     KorvexAudioProcessor p;
