@@ -8,5 +8,5 @@ $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
     cmake ninja-build g++ pkg-config ccache libgtest-dev \
     juce-modules-source fonts-liberation2 \
-    xvfb xauth x11-apps imagemagick \
+    xvfb xauth x11-apps imagemagick libxtst-dev \
     ardour >/dev/null

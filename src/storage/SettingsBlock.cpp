@@ -36,6 +36,12 @@ void SettingsBlock::loadFrom (const void* data, size_t numBytes)
     assign (data, numBytes);
     if ((juce::int8) getByte (kVelocity) < 20)
         setByte (kVelocity, 100);
+
+    // The keyboard adds up to 64 to the base note, so one that is no octave
+    // of 0-120 would play notes no synthesizer has.
+    const auto baseNote = (juce::int8) getByte (kBaseNote);
+    if (baseNote < 0 || baseNote > kHighestBaseNote || baseNote % 12 != 0)
+        setByte (kBaseNote, 0);
 }
 
 float SettingsBlock::getZoom() const

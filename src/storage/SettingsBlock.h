@@ -34,6 +34,8 @@ public:
     static constexpr int kBaseNote = 221;
     static constexpr int kVelocity = 222;
 
+    static constexpr int kHighestBaseNote = 120;
+
     SettingsBlock();   // 400 zero bytes
 
     // A new 400-byte block holding the defaults.

@@ -1,6 +1,7 @@
 #include "synth/MidiCntrState.h"
 
 #include "synth/SynthValueId.h"
+#include "ui/keyboard/ComputerKeyPlayer.h"
 
 namespace
 {
@@ -44,6 +45,7 @@ void MidiCntrState::initialise()
     openStoredPorts();
 
     programChangeOption.store (settings.getByte (SettingsBlock::kProgramChangeOption) == 1);
+    computerKeys = std::make_unique<ComputerKeyPlayer> (*this);
 }
 
 void MidiCntrState::shutDown()

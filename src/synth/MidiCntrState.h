@@ -18,6 +18,8 @@
 #include <atomic>
 #include <memory>
 
+class ComputerKeyPlayer;
+
 // The hub: mirrored program memory, edit buffer, globals, settings, MIDI
 // ports and the two queues towards the editor and the host. One per
 // processor, for the processor's whole life.
@@ -171,6 +173,13 @@ public:
     void moveQueuedNotesInto (juce::MidiBuffer& midi, int blockLength);
     void clearQueuedNotes();
 
+    // ---- computer-key player (MidiCntrState_ComputerKeys.cpp; message thread) ----
+    ComputerKeyPlayer& getComputerKeyPlayer() { return *computerKeys; }
+    // c a character of the player's table (either case): true when it is one.
+    bool playComputerKey (int c);
+    // Ends the notes of the player's keys that are up; true when one ended.
+    bool releaseComputerKeys();
+
     void timerCallback() override {}
 
 private:
@@ -229,6 +238,8 @@ private:
 
     juce::SpinLock noteLock;
     juce::MidiBuffer queuedNotes;
+
+    std::unique_ptr<ComputerKeyPlayer> computerKeys;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
 };

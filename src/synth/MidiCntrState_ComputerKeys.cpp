@@ -1,0 +1,13 @@
+#include "synth/MidiCntrState.h"
+
+#include "ui/keyboard/ComputerKeyPlayer.h"
+
+bool MidiCntrState::playComputerKey (int c)
+{
+    return computerKeys->playKey (c);
+}
+
+bool MidiCntrState::releaseComputerKeys()
+{
+    return computerKeys->releaseKeysThatAreUp();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/controls/ListenerInterfaces.h"
+#include "ui/keyboard/KeyPlayClass.h"
+#include "ui/keyboard/OctaveKeyClass.h"
+#include "ui/keyboard/PianoPad.h"
+#include "ui/keyboard/VelIndClass.h"
+#include "ui/keyboard/WheelCnt.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class MidiCntrState;
+
+// The keyboard bar along the bottom of the editor: the link state line, the
+// velocity selector, the pitch and modulation wheels, the octave selector,
+// the five-octave on-screen keyboard and the key strip. Its top edge (or the
+// key strip) drags it up and down; when a drag ends it sends a change
+// message and the frame settles its final place.
+class KeyBrd : public juce::Component,
+               public KeyPlayListener,
+               public juce::ChangeListener,
+               public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int kUnscaledHeight = 172;
+
+    explicit KeyBrd (MidiCntrState& hub);
+    ~KeyBrd() override;
+
+    // scale at most 1; the bar becomes (0, y, width * scale, height * scale)
+    // and is brought to the front of its siblings.
+    void setScaleAndBounds (float scale, int y, int width, int height);
+    float getScale() const { return scale; }
+
+    void setStatusText (const juce::String& text);
+    const juce::String& getStatusText() const { return statusText; }
+
+    KeyPlayClass& getKeyStrip() { return keyStrip; }
+    WheelCnt& getPitchWheel() { return pitchWheel; }
+    WheelCnt& getModWheel() { return modWheel; }
+    OctaveKeyClass& getOctaveSelector() { return octaveSelector; }
+    VelIndClass& getVelocitySelector() { return velocitySelector; }
+    PianoPad& getPad() { return pad; }
+
+    // Ends every note the bar's keys and the computer keys hold.
+    void releaseHeldNotes();
+
+    // ---- KeyPlayListener: the key strip is a drag handle ---------------------------
+    bool keyPlayKeyPressed (int, int, bool, bool, bool, bool) override { return false; }
+    void keyPlayMouseDown (int x, int y) override;
+    void keyPlayMouseUp (int x, int y) override;
+    void keyPlayMouseDrag (int x, int y) override;
+
+    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+
+    void mouseMove (const juce::MouseEvent& e) override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void paint (juce::Graphics& g) override;
+
+private:
+    bool inTopStrip (int y) const { return (float) y < 20.0f * scale; }
+    bool inRightMargin (int x) const { return x > getWidth() - 60; }
+    void startDrag (int y);
+    void dragTo (int y);
+    void endDrag();
+
+    MidiCntrState& hub;
+    float scale = 1.0f;
+    juce::String statusText { "OFF-LINE" };
+    VelIndClass velocitySelector;
+    PianoPad pad;
+    WheelCnt pitchWheel;
+    WheelCnt modWheel;
+    OctaveKeyClass octaveSelector;
+    KeyPlayClass keyStrip;
+    juce::Image wellPicture;
+    juce::Image stripPicture;
+    bool dragging = false;
+    int dragStartY = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyBrd)
+};

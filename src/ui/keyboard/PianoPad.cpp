@@ -1,0 +1,147 @@
+#include "ui/keyboard/PianoPad.h"
+
+#include "resources/PanelPictures.h"
+#include "ui/keyboard/KeyboardSettings.h"
+
+// ---- PianoKey -------------------------------------------------------------------
+
+PianoKey::PianoKey (MidiCntrState& h, int i) : hub (h), index (i), black (PianoGeometry::isBlack (i))
+{
+    setOpaque (true);
+    setInterceptsMouseClicks (false, false);   // the overlay takes the mouse
+}
+
+void PianoKey::place (const PianoGeometry::Key& key, float s)
+{
+    scale = s;
+    setBounds (key.x, 0, key.width, key.height);
+}
+
+void PianoKey::press (int y)
+{
+    if (isHeld())
+        return;
+
+    auto v = KeyboardSettings::noteVelocity (hub);
+    if (v < KeyboardSettings::kFixedVelocityFrom)
+    {
+        // The height rule counts unscaled key pixels, so a smaller bar plays
+        // the same velocities as a full-size one.
+        v = PianoGeometry::velocityForHeight (black, (int) ((float) y / scale));
+        if (v < 0)
+            return;
+    }
+
+    const auto note = KeyboardSettings::baseNote (hub) + index;
+    if (! KeyboardSettings::isNote (note))
+        return;
+
+    velocity = v;
+    sentNote = note;
+    sentChannel = hub.getMidiChannel();
+    hub.sendNoteOn (sentChannel, sentNote, velocity);
+    repaint();
+}
+
+void PianoKey::release()
+{
+    if (! isHeld())
+        return;
+
+    hub.sendNoteOff (sentChannel, sentNote);
+    sentNote = -1;
+    velocity = 0;
+    repaint();
+}
+
+void PianoKey::paint (juce::Graphics& g)
+{
+    const auto picture = keyPicture (black, isHeld());
+    g.drawImage (picture, 0, 0, (int) ((float) picture.getWidth() * scale), (int) ((float) picture.getHeight() * scale),
+                 0, 0, picture.getWidth(), picture.getHeight());
+}
+
+// ---- KeyOverlay ----------------------------------------------------------------
+
+KeyOverlay::KeyOverlay (juce::OwnedArray<PianoKey>& k, const PianoGeometry::Layout& l) : keys (k), layout (l)
+{
+    setMouseCursor (juce::MouseCursor::PointingHandCursor);
+}
+
+PianoKey* KeyOverlay::keyAt (juce::Point<int> p) const
+{
+    return keys[PianoGeometry::keyIndexAt (layout, p.x, p.y)];   // null for -1
+}
+
+void KeyOverlay::mouseDown (const juce::MouseEvent& e)
+{
+    if (auto* key = keyAt (e.getPosition()))
+        key->press (e.y);
+}
+
+void KeyOverlay::mouseDrag (const juce::MouseEvent& e)
+{
+    auto* key = keyAt (e.getPosition());
+    if (key == nullptr || key->getIndex() == glideKey)
+        return;
+
+    // A glide ends the old note on one movement and starts the new one on the next.
+    if (glideKey < 0)
+    {
+        glideKey = key->getIndex();
+        key->press (e.y);
+    }
+    else
+    {
+        keys[glideKey]->release();
+        glideKey = -1;
+    }
+}
+
+void KeyOverlay::mouseUp (const juce::MouseEvent&)
+{
+    for (auto* key : keys)
+        key->release();
+}
+
+// ---- PianoPad ---------------------------------------------------------------------
+
+PianoPad::PianoPad (MidiCntrState& hub) : layout (PianoGeometry::layoutFor (1.0f)), overlay (keys, layout)
+{
+    setOpaque (true);
+    for (int i = 0; i < PianoGeometry::kNumKeys; ++i)
+        addAndMakeVisible (keys.add (new PianoKey (hub, i)));
+    addAndMakeVisible (overlay);
+    setScale (1.0f);
+}
+
+PianoPad::~PianoPad()
+{
+    releaseAll();
+}
+
+void PianoPad::releaseAll()
+{
+    for (auto* key : keys)
+        key->release();
+}
+
+void PianoPad::setScale (float s)
+{
+    layout = PianoGeometry::layoutFor (s);
+    setBounds (layout.padX, layout.padY, layout.padWidth, layout.padHeight);
+
+    for (auto* key : keys)
+        key->place (layout.keys[(size_t) key->getIndex()], s);
+    for (auto* key : keys)
+        if (key->isBlack())
+            key->toFront (false);
+
+    overlay.setBounds (0, 0, getWidth(), layout.overlayHeight);
+    overlay.toFront (false);
+}
+
+void PianoPad::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff111111));
+}

@@ -1,0 +1,73 @@
+#include "ui/keyboard/WheelCnt.h"
+
+#include "resources/PanelPictures.h"
+#include "synth/MidiCntrState.h"
+
+WheelCnt::WheelCnt (MidiCntrState& h, int initialValue, bool isPitch) : hub (h), pitch (isPitch)
+{
+    strip = wheelStripPicture();
+    setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    setWheelValue (initialValue, false);
+}
+
+void WheelCnt::setWheelValue (int v, bool send)
+{
+    v = juce::jlimit (kMinimum, kMaximum, v);
+    if (v == value)
+        return;
+
+    value = v;
+    frame = v * (PictureLayout::wheelFrames - 1) / kMaximum;
+
+    if (send)
+    {
+        auto& ports = hub.getPorts();
+        const auto channel = hub.getMidiChannel();
+        if (pitch)
+            ports.sendPitchBend (channel, v * 128);
+        else
+            ports.sendControlChange (channel, 1, v);
+    }
+    repaint();
+}
+
+void WheelCnt::setScale (float s)
+{
+    scale = s;
+    setBounds ((int) ((float) baseBounds.getX() * s), (int) ((float) baseBounds.getY() * s),
+               (int) ((float) baseBounds.getWidth() * s), (int) ((float) baseBounds.getHeight() * s));
+}
+
+void WheelCnt::mouseDown (const juce::MouseEvent& e)
+{
+    dragStartY = e.y;
+    dragStartValue = value;
+}
+
+void WheelCnt::mouseDrag (const juce::MouseEvent& e)
+{
+    const auto v = dragStartValue + dragStartY - e.y;   // one step per pixel, upwards up
+    if (v != value)
+        setWheelValue (v, true);
+}
+
+void WheelCnt::mouseUp (const juce::MouseEvent&)
+{
+    if (pitch)
+        setWheelValue (kPitchCentre, true);
+}
+
+void WheelCnt::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+{
+    if (wheel.deltaY > 0.0f)
+        setWheelValue (value + 1, true);
+    else if (wheel.deltaY < 0.0f)
+        setWheelValue (value - 1, true);
+}
+
+void WheelCnt::paint (juce::Graphics& g)
+{
+    using namespace PictureLayout;
+    g.drawImage (strip, 0, 0, (int) (31.0f * scale), (int) (112.0f * scale),
+                 frame * wheelFramePitch, 0, wheelFrameWidth, wheelFrameHeight);
+}

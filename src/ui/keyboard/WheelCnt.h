@@ -1,0 +1,50 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class MidiCntrState;
+
+// The pitch wheel or the modulation wheel. Dragging or scrolling sends pitch
+// bend or controller 1 at once; the pitch wheel springs back to its centre
+// when let go. The frame also moves a wheel without sending, to show what
+// the synthesizer sends.
+class WheelCnt : public juce::Component,
+                 public juce::ChangeBroadcaster
+{
+public:
+    static constexpr int kMinimum = 0, kMaximum = 127;
+    static constexpr int kPitchCentre = 64;   // pitch bend 8192: where the wheel rests
+
+    WheelCnt (MidiCntrState& hub, int initialValue, bool pitch);
+
+    // v limited to 0-127; nothing happens when it equals the value. With send,
+    // the pitch wheel sends pitch bend v * 128, the modulation wheel
+    // controller 1 with v.
+    void setWheelValue (int v, bool send);
+    int getWheelValue() const { return value; }
+    int getFrame() const { return frame; }
+    bool isPitchWheel() const { return pitch; }
+
+    // The unscaled bounds; placed at scale s as (x s, y s, w s, h s), truncated.
+    void setBaseBounds (juce::Rectangle<int> bounds) { baseBounds = bounds; }
+    void setScale (float s);
+
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+    void paint (juce::Graphics& g) override;
+    void resized() override {}
+
+private:
+    MidiCntrState& hub;
+    const bool pitch;
+    int value = -1;   // nothing shown yet: the first setWheelValue always takes
+    int frame = 0;
+    float scale = 1.0f;
+    juce::Rectangle<int> baseBounds;
+    int dragStartY = 0, dragStartValue = 0;
+    juce::Image strip;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WheelCnt)
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ui/panel/SevenSeg.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class KorvexAudioProcessor;
+class EnvPanel;
+class Envel;
+class QelCont;
+
+// The on-screen front panel: the panel picture with one control per panel
+// parameter of the edit buffer and the program number display. Shows values
+// from the host and the synthesizer without reporting them back, and keeps
+// the two envelope graphs in step with the eight envelope parameters.
+//
+// The owner gives the size: 1764 x 330 times the scale.
+class EditSurface : public juce::Component,
+                    public juce::ChangeListener
+{
+public:
+    static constexpr int kWidth = 1764, kHeight = 330;
+
+    EditSurface (KorvexAudioProcessor& processor, float scale);
+    ~EditSurface() override;
+
+    // Stores the scale; the panel is redrawn at it on the next resize (and
+    // at once when the size already fits it).
+    void setScale (float newScale);
+    float getScale() const { return scale; }
+
+    // The end colour of the shading over the panel (0xaa030403 in the
+    // editor, 0x88030403 in the bank view's preview).
+    void setShadingColour (juce::Colour colour);
+    juce::Colour getShadingColour() const { return shading; }
+
+    // The envelopes panel whose graphs follow the envelope parameters; the
+    // frame hands it over once both exist (nullptr: none).
+    void setEnvelopePanel (EnvPanel* panel);
+
+    // A value from the host or the synthesizer: shown, never reported or sent.
+    void showParameterValue (int id, int value);
+    // Shows edit-buffer bytes 0 to 99 and the program number.
+    void refreshAllControls();
+    // Takes the four stages of a graph that reported an edit into the
+    // panel's controls of its section, as panel edits.
+    void applyEnvelopeEdit (Envel& graph);
+    // For the eight envelope parameters: moves the matching graph stage.
+    void updateEnvelopeGraph (int id, int value);
+
+    SevenSeg& getProgramDisplay() { return *programDisplay; }
+    // The control bound to a parameter, or nullptr.
+    QelCont* getControl (int id) const;
+    int getNumControls() const;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+private:
+    KorvexAudioProcessor& processor;
+    float scale;
+    juce::Colour shading { 0xbb030403 };
+    std::unique_ptr<SevenSeg> programDisplay;
+    juce::Component::SafePointer<EnvPanel> envelopePanel;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditSurface)
+};

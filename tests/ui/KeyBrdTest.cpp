@@ -1,0 +1,231 @@
+// The keyboard bar: layout at a scale, its on-screen keys against the
+// simulated synthesizer's record of what was sent, dragging the bar, and the
+// notes it ends when it goes away.
+
+#include "WidgetTestSupport.h"
+
+#include "support/KeyboardRig.h"
+#include "ui/keyboard/KeyBrd.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct KeyBrdTest : ::testing::Test
+{
+    KeyBrdTest()
+    {
+        rig.setBaseNote (48);
+        rig.setVelocity (100);
+        rig.hub.setSettingsInt32 (SettingsBlock::kEditorHeight, 640);
+        bar = std::make_unique<KeyBrd> (rig.hub);
+        bar->setScaleAndBounds (1.0f, 468, 1000, 172);
+    }
+
+    KeyOverlay& overlay() { return bar->getPad().getOverlay(); }
+
+    // The middle of key k, at height y in the pad.
+    juce::Point<int> onKey (int k, int y)
+    {
+        const auto& key = bar->getPad().getLayout().keys[(size_t) k];
+        return { key.x + key.width / 2, y };
+    }
+
+    void press (int k, int y) { overlay().mouseDown (mouseAt (overlay(), onKey (k, y).x, y)); }
+    void drag (int k, int y) { overlay().mouseDrag (mouseAt (overlay(), onKey (k, y).x, y)); }
+    void release() { overlay().mouseUp (mouseAt (overlay(), 0, 0)); }
+
+    KeyboardRig rig;
+    std::unique_ptr<KeyBrd> bar;
+};
+
+using Sent = std::vector<Bytes>;
+} // namespace
+
+TEST_F (KeyBrdTest, StartsOffLineWithItsChildrenInPlace)
+{
+    EXPECT_EQ (bar->getBounds(), juce::Rectangle<int> (0, 468, 1000, 172));
+    EXPECT_EQ (bar->getStatusText(), "OFF-LINE");
+    EXPECT_EQ (bar->getKeyStrip().getWindowId(), 0);
+    EXPECT_EQ (bar->getPitchWheel().getWheelValue(), 64);
+    EXPECT_EQ (bar->getModWheel().getWheelValue(), 0);
+    EXPECT_EQ (bar->getOctaveSelector().getBaseNote(), 48);
+    EXPECT_EQ (bar->getVelocitySelector().getVelocity(), 100);
+    EXPECT_TRUE (rig.sent().empty()) << "building the bar sends nothing";
+}
+
+TEST_F (KeyBrdTest, ChildrenAtScaleOneAndHalf)
+{
+    struct Case
+    {
+        float scale;
+        juce::Rectangle<int> bar, velocity, pitchWheel, modWheel, octave, pad, strip;
+        int blackKey13X;
+    };
+    const Case cases[] = {
+        { 1.0f, { 0, 468, 1000, 172 }, { 35, 38, 70, 120 }, { 110, 45, 31, 112 }, { 170, 45, 31, 112 },
+          { 38, 25, 188, 11 }, { 232, 20, 950, 151 }, { 400, 4, 200, 12 }, 190 },
+        { 0.5f, { 0, 468, 500, 86 }, { 17, 19, 35, 60 }, { 55, 22, 15, 56 }, { 85, 22, 15, 56 },
+          { 19, 12, 94, 5 }, { 116, 10, 456, 75 }, { 400, 4, 200, 12 }, 91 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.scale);
+        bar->setScaleAndBounds (c.scale, 468, 1000, 172);
+        EXPECT_EQ (bar->getBounds(), c.bar);
+        EXPECT_EQ (bar->getVelocitySelector().getBounds(), c.velocity);
+        EXPECT_EQ (bar->getPitchWheel().getBounds(), c.pitchWheel);
+        EXPECT_EQ (bar->getModWheel().getBounds(), c.modWheel);
+        EXPECT_EQ (bar->getOctaveSelector().getBounds(), c.octave);
+        EXPECT_EQ (bar->getPad().getBounds(), c.pad);
+        EXPECT_EQ (bar->getKeyStrip().getBounds(), c.strip);
+        EXPECT_EQ (bar->getPad().getKey (13).getX(), c.blackKey13X);
+    }
+}
+
+TEST_F (KeyBrdTest, ScaleAboveOneIsOne)
+{
+    bar->setScaleAndBounds (1.5f, 0, 1000, 172);
+    EXPECT_EQ (bar->getScale(), 1.0f);
+    EXPECT_EQ (bar->getBounds(), juce::Rectangle<int> (0, 0, 1000, 172));
+}
+
+TEST_F (KeyBrdTest, VelocityByHeightOrFixed)
+{
+    struct Case
+    {
+        int setting, key, y;
+        Sent sent;   // key 0 is white (C), key 1 black (C#)
+    };
+    const Case cases[] = {
+        { 0, 0, 52, { { 0x90, 48, 5 }, { 0x80, 48, 0 } } },
+        { 0, 0, 152, { { 0x90, 48, 127 }, { 0x80, 48, 0 } } },
+        { 0, 0, 153, {} },
+        { 0, 1, 50, { { 0x90, 49, 63 }, { 0x80, 49, 0 } } },
+        { 5, 0, 100, { { 0x90, 48, 60 }, { 0x80, 48, 0 } } },
+        { 100, 0, 52, { { 0x90, 48, 100 }, { 0x80, 48, 0 } } },
+        { 100, 1, 10, { { 0x90, 49, 100 }, { 0x80, 49, 0 } } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.setting) + " key " + juce::String (c.key) + " y " + juce::String (c.y));
+        rig.setVelocity (c.setting);
+        press (c.key, c.y);
+        release();
+        EXPECT_EQ (rig.sent(), c.sent);
+    }
+}
+
+TEST_F (KeyBrdTest, HeightRuleCountsUnscaledPixelsAtHalfScale)
+{
+    rig.setVelocity (0);
+    bar->setScaleAndBounds (0.5f, 0, 1000, 172);
+    press (0, 76);   // the bottom of a white key at half size
+    release();
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 48, 127 }, { 0x80, 48, 0 } }));
+}
+
+TEST_F (KeyBrdTest, BaseNote72PlaysUpTo127AndNoFurther)
+{
+    rig.setBaseNote (72);
+    press (55, 140);
+    release();
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 127, 100 }, { 0x80, 127, 0 } }));
+
+    for (int k = 56; k < 65; ++k)
+    {
+        press (k, 60);   // above the black keys' bottom, so black keys too
+        release();
+    }
+    EXPECT_TRUE (rig.sent().empty());
+}
+
+TEST_F (KeyBrdTest, ASecondPressOnAHeldKeySendsNothing)
+{
+    press (4, 120);
+    press (4, 120);
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 52, 100 } }));
+    EXPECT_TRUE (bar->getPad().getKey (4).isHeld());
+}
+
+TEST_F (KeyBrdTest, GlidingEndsTheOldNoteThenStartsTheNewOne)
+{
+    press (0, 120);
+    drag (0, 120);
+    drag (2, 120);   // ends C
+    drag (2, 120);   // starts D
+    drag (2, 121);
+    release();
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 48, 100 }, { 0x80, 48, 0 }, { 0x90, 50, 100 }, { 0x80, 50, 0 } }));
+}
+
+TEST_F (KeyBrdTest, AKeyEndsTheNoteItSentWhateverBaseAndChannelDidSince)
+{
+    press (7, 120);
+    bar->getOctaveSelector().setBaseNote (60);
+    rig.setBaseNote (60);
+    rig.hub.setMidiChannel (5);
+    release();
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 55, 100 }, { 0x80, 55, 0 } }));
+}
+
+TEST_F (KeyBrdTest, DeletingTheBarEndsEveryNoteItHolds)
+{
+    rig.setComputerKeys (true);
+    rig.keyDown ('c');
+    press (0, 120);
+    bar->getKeyStrip().keyPressed (juce::KeyPress ('C', juce::ModifierKeys::shiftModifier, 'C'));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 48, 100 }, { 0x90, 52, 100 } }));
+
+    bar.reset();
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x80, 48, 0 }, { 0x80, 52, 0 } }));
+}
+
+TEST_F (KeyBrdTest, DraggingTheTopEdgeMovesTheBar)
+{
+    ChangeCounter changes (*bar);
+
+    bar->mouseDown (mouseAt (*bar, 100, 10));
+    bar->mouseDrag (mouseAt (*bar, 100, 10 - 150));
+    EXPECT_EQ (bar->getY(), 318);
+    bar->mouseDrag (mouseAt (*bar, 100, 10 - 1000));
+    EXPECT_EQ (bar->getY(), 24) << "never over the tool bar";
+    bar->mouseDrag (mouseAt (*bar, 100, 10 + 1000));
+    EXPECT_EQ (bar->getY(), 658) << "(editor height + 18) at most";
+    bar->mouseUp (mouseAt (*bar, 100, 10));
+    EXPECT_EQ (changes.count(), 1);
+}
+
+TEST_F (KeyBrdTest, APressBelowTheTopStripOrADragIntoTheRightMarginMovesNothing)
+{
+    ChangeCounter changes (*bar);
+
+    bar->mouseDown (mouseAt (*bar, 100, 30));
+    bar->mouseDrag (mouseAt (*bar, 100, -100));
+    bar->mouseUp (mouseAt (*bar, 100, -100));
+    EXPECT_EQ (bar->getY(), 468);
+
+    bar->mouseDown (mouseAt (*bar, 100, 10));
+    bar->mouseDrag (mouseAt (*bar, 950, -100));
+    bar->mouseDrag (mouseAt (*bar, 100, -100));
+    bar->mouseUp (mouseAt (*bar, 100, -100));
+    EXPECT_EQ (bar->getY(), 468);
+    EXPECT_EQ (changes.count(), 0);
+}
+
+TEST_F (KeyBrdTest, TheKeyStripIsADragHandle)
+{
+    ChangeCounter changes (*bar);
+    auto& strip = bar->getKeyStrip();
+    strip.mouseDown (mouseAt (strip, 5, 5));
+    strip.mouseDrag (mouseAt (strip, 5, 5 - 200));
+    strip.mouseUp (mouseAt (strip, 5, 5 - 200));
+    EXPECT_EQ (bar->getY(), 268);
+    EXPECT_EQ (changes.count(), 1);
+}
+
+TEST_F (KeyBrdTest, StatusTextIsShown)
+{
+    bar->setStatusText ("SEQUENTIAL:  PROPHET~5/10 ON-LINE");
+    EXPECT_EQ (bar->getStatusText(), "SEQUENTIAL:  PROPHET~5/10 ON-LINE");
+}

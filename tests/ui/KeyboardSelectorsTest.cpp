@@ -1,0 +1,146 @@
+// The wheels, the octave selector and the velocity selector of the keyboard
+// bar.
+
+#include "WidgetTestSupport.h"
+
+#include "support/KeyboardRig.h"
+#include "ui/keyboard/OctaveKeyClass.h"
+#include "ui/keyboard/VelIndClass.h"
+#include "ui/keyboard/WheelCnt.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Sent = std::vector<Bytes>;
+
+struct WheelTest : ::testing::Test
+{
+    WheelTest()
+    {
+        pitch.setBaseBounds ({ 110, 45, 31, 112 });
+        pitch.setScale (1.0f);
+        modulation.setBaseBounds ({ 170, 45, 31, 112 });
+        modulation.setScale (1.0f);
+    }
+
+    KeyboardRig rig;
+    WheelCnt pitch { rig.hub, 64, true };
+    WheelCnt modulation { rig.hub, 0, false };
+};
+} // namespace
+
+TEST_F (WheelTest, PitchWheelDraggedUpStopsAtTheTopThenSpringsBackToTheCentre)
+{
+    pitch.mouseDown (mouseAt (pitch, 15, 100));
+    pitch.mouseDrag (mouseAt (pitch, 15, -100));
+    EXPECT_EQ (pitch.getWheelValue(), 127);
+    EXPECT_EQ (rig.sent(), Sent ({ { 0xE0, 0x00, 0x7F } }));   // 16256
+
+    pitch.mouseDrag (mouseAt (pitch, 15, -150));
+    EXPECT_TRUE (rig.sent().empty());
+
+    pitch.mouseUp (mouseAt (pitch, 15, -150));
+    EXPECT_EQ (pitch.getWheelValue(), 64);
+    EXPECT_EQ (rig.sent(), Sent ({ { 0xE0, 0x00, 0x40 } })) << "8192: the synthesizer is left in tune";
+}
+
+TEST_F (WheelTest, LettingGoOfAPitchWheelAtTheCentreSendsNothing)
+{
+    pitch.mouseDown (mouseAt (pitch, 15, 50));
+    pitch.mouseUp (mouseAt (pitch, 15, 50));
+    EXPECT_TRUE (rig.sent().empty());
+}
+
+TEST_F (WheelTest, ModulationWheelSendsController1AndStaysWhereLeft)
+{
+    modulation.mouseDown (mouseAt (modulation, 15, 100));
+    modulation.mouseDrag (mouseAt (modulation, 15, 90));
+    modulation.mouseUp (mouseAt (modulation, 15, 90));
+    EXPECT_EQ (modulation.getWheelValue(), 10);
+    EXPECT_EQ (rig.sent(), Sent ({ { 0xB0, 1, 10 } }));
+
+    modulation.mouseWheelMove (mouseAt (modulation, 15, 90), juce::MouseWheelDetails { 0.0f, 0.5f, false, false, false });
+    modulation.mouseWheelMove (mouseAt (modulation, 15, 90), juce::MouseWheelDetails { 0.0f, -0.5f, false, false, false });
+    modulation.mouseWheelMove (mouseAt (modulation, 15, 90), juce::MouseWheelDetails { 0.0f, -0.5f, false, false, false });
+    EXPECT_EQ (rig.sent(), Sent ({ { 0xB0, 1, 11 }, { 0xB0, 1, 10 }, { 0xB0, 1, 9 } }));
+}
+
+TEST_F (WheelTest, ValuesShownFromTheSynthesizerAreNotSentBack)
+{
+    pitch.setWheelValue (127, false);
+    EXPECT_EQ (pitch.getFrame(), 34);
+    modulation.setWheelValue (90, false);
+    EXPECT_EQ (modulation.getWheelValue(), 90);
+    pitch.setWheelValue (-5, false);
+    EXPECT_EQ (pitch.getWheelValue(), 0);
+    EXPECT_EQ (pitch.getFrame(), 0);
+    EXPECT_TRUE (rig.sent().empty());
+}
+
+TEST_F (WheelTest, PlacedAtScale)
+{
+    pitch.setScale (0.8f);
+    EXPECT_EQ (pitch.getBounds(), juce::Rectangle<int> (88, 36, 24, 89));
+}
+
+TEST (OctaveKeyClass, BaseNoteIsTheOctaveAtOrBelowWithin0To72)
+{
+    KeyboardRig rig;
+    OctaveKeyClass octave (rig.hub);
+    const std::pair<int, int> cases[] = { { 50, 48 }, { -3, 0 }, { 100, 72 }, { 72, 72 }, { 11, 0 }, { 12, 12 } };
+    for (const auto& [asked, shown] : cases)
+    {
+        octave.setBaseNote (asked);
+        EXPECT_EQ (octave.getBaseNote(), shown) << asked;
+    }
+}
+
+TEST (OctaveKeyClass, StripMapping)
+{
+    const std::pair<int, int> xForNote[] = { { 0, 0 }, { 1, 4 }, { 11, 26 }, { 12, 25 }, { 60, 125 }, { 65, 136 }, { -3, 0 } };
+    for (const auto& [note, x] : xForNote)
+        EXPECT_EQ (octaveStripXForNote (note), x) << note;
+
+    const std::pair<float, int> noteAtX[] = { { 125.36f, 60 }, { 0.0f, 0 }, { 5.5f, 2 }, { 9.0f, 4 }, { -17.5f, 0 } };
+    for (const auto& [x, note] : noteAtX)
+        EXPECT_EQ (octaveStripNoteAtX (x), note) << x;
+}
+
+TEST (OctaveKeyClass, AClickChoosesAndStoresTheBaseNote)
+{
+    KeyboardRig rig;
+    OctaveKeyClass octave (rig.hub);
+    octave.setScale (0.7f);
+    octave.setBounds (38, 25, 188, 11);
+
+    octave.mouseDown (mouseAt (octave, 100, 5));
+    EXPECT_EQ (octave.getBaseNote(), 60);
+    EXPECT_EQ (rig.hub.getSettingsByte (221), 60);
+
+    octave.mouseDrag (mouseAt (octave, 2, 5));   // left of the range: the lowest octave
+    EXPECT_EQ (octave.getBaseNote(), 0);
+    octave.mouseDrag (mouseAt (octave, 300, 5));   // outside: nothing
+    EXPECT_EQ (rig.hub.getSettingsByte (221), 0);
+}
+
+TEST (VelIndClass, DraggingOnTheBarSetsAndStoresTheVelocity)
+{
+    KeyboardRig rig;
+    VelIndClass velocity (rig.hub);
+    velocity.setBounds (35, 38, 70, 120);
+    velocity.setVelocity (100);
+
+    const std::pair<int, int> drags[] = { { -10, 127 }, { 200, 0 }, { 27, 100 } };
+    velocity.mouseDown (mouseAt (velocity, 5, 50));
+    for (const auto& [y, v] : drags)
+    {
+        velocity.mouseDrag (mouseAt (velocity, 5, y));
+        EXPECT_EQ (velocity.getVelocity(), v) << y;
+        EXPECT_EQ (rig.hub.getSettingsByte (222), v) << y;
+    }
+
+    velocity.mouseDown (mouseAt (velocity, 45, 50));
+    velocity.mouseDrag (mouseAt (velocity, 45, 0));
+    EXPECT_EQ (velocity.getVelocity(), 100) << "a press beside the bar starts no drag";
+}
