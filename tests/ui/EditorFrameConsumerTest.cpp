@@ -1,36 +1,80 @@
 #include "EditorFrameFixture.h"
 
-TEST_F (EditorFrameTest, ParameterWordsReachThePanelWithoutReportingBack)
+#include "support/HostEventRecorder.h"
+#include "ui/keyboard/KeyBrd.h"
+
+namespace
+{
+// A received MIDI event as the hub reports it: status << 20 plus its data.
+MessageCode::Word midiWord (juce::uint32 status, juce::uint32 data) { return (status << 20) + data; }
+} // namespace
+
+TEST_F (EditorFrameTest, ParameterWordsAreShownWithoutReportingBack)
 {
     skipAboutPage();
+    silenceSynth();
     openEditor();
-    auto& panel = panelHost().getSurface();
-    const int refreshesBefore = panel.getRefreshCount();
+    pumpPendingMessages();
+    ASSERT_TRUE (rig.settle());
+    rig.synth.takeReceived();
 
+    HostEventRecorder host (rig.processor);
     post (0x10000000 + 43 * 1024 + 200);
-    EXPECT_EQ (panel.getShownValue (43), 200);
     post (0x10000000 + 100 * 1024 + 7);
-    EXPECT_EQ (panel.getShownValue (100), 0);
-    EXPECT_EQ (panel.getRefreshCount(), refreshesBefore);
+    pumpMessagesFor (50);
+    EXPECT_EQ (host.summary(), "");
+    ASSERT_TRUE (rig.settle());
+    EXPECT_TRUE (rig.synth.takeReceived().empty());
+}
+
+TEST_F (EditorFrameTest, ReceivedWheelsMoveTheKeyboardBarsWheelsAndSendNothing)
+{
+    skipAboutPage();
+    silenceSynth();
+    openEditor();
+    pumpPendingMessages();
+    ASSERT_TRUE (rig.settle());
+    rig.synth.takeReceived();
+
+    auto& pitch = frame().getKeyboardBar().getPitchWheel();
+    auto& modulation = frame().getKeyboardBar().getModWheel();
+    struct Case { MessageCode::Word code; int pitch, modulation; };
+    const Case cases[] = {
+        { midiWord (0xE0, 8192), 64, -2 },
+        { midiWord (0xE0, 16383), 127, -2 },
+        { midiWord (0xE0, 0), 0, -2 },
+        { midiWord (0xB0, (1 << 7) + 90), -2, 90 },
+        { midiWord (0xB0, (7 << 7) + 20), -2, 90 },   // volume: no wheel moves
+    };
+    for (const auto& c : cases)
+    {
+        const int pitchBefore = pitch.getWheelValue(), modulationBefore = modulation.getWheelValue();
+        post (c.code);
+        EXPECT_EQ (pitch.getWheelValue(), c.pitch == -2 ? pitchBefore : c.pitch) << std::hex << c.code;
+        EXPECT_EQ (modulation.getWheelValue(), c.modulation == -2 ? modulationBefore : c.modulation) << std::hex << c.code;
+    }
+    ASSERT_TRUE (rig.settle());
+    EXPECT_TRUE (rig.synth.takeReceived().empty());
 }
 
 TEST_F (EditorFrameTest, OneDrainTakesEveryWaitingCodeInOrder)
 {
     skipAboutPage();
+    silenceSynth();
     openEditor();
     pumpPendingMessages();
-    auto& panel = panelHost().getSurface();
-    const int refreshesBefore = panel.getRefreshCount();
+    auto& keyboard = frame().getKeyboardBar();
+    auto& pitch = keyboard.getPitchWheel();
+    const int before = pitch.getWheelValue();
 
-    for (int i = 0; i < 10; ++i)
-        hub().postMessageCode (0x10000000 + (juce::uint32) i * 1024 + (juce::uint32) (10 + i));
-    hub().postMessageCode (0x40000000);
-    EXPECT_EQ (panel.getShownValue (3), 0);   // nothing before the drain
+    for (juce::uint32 i = 1; i <= 10; ++i)
+        hub().postMessageCode (midiWord (0xE0, i * 1280));
+    hub().postMessageCode (0x41000000);
+    EXPECT_EQ (pitch.getWheelValue(), before);   // nothing before the drain
 
     pumpPendingMessages();
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ (panel.getShownValue (i), 10 + i);
-    EXPECT_EQ (panel.getRefreshCount(), refreshesBefore + 1);
+    EXPECT_EQ (pitch.getWheelValue(), 100);      // 12800 / 128: the last one
+    EXPECT_EQ (keyboard.getStatusText(), "SEQUENTIAL:  PROPHET~5/10 ON-LINE");
     EXPECT_TRUE (hub().getMessageCodeQueue().drain().empty());
 }
 
@@ -60,6 +104,19 @@ TEST_F (EditorFrameTest, OpeningTheEditorAsksForTheGlobalsAndGoesOnLine)
     }, 3000));
 }
 
+TEST_F (EditorFrameTest, VelocityAndOctaveCodesMoveTheSelectors)
+{
+    skipAboutPage();
+    silenceSynth();
+    openEditor();
+    hub().setSettingsByte (222, 75);
+    post (0x52100000);
+    EXPECT_EQ (frame().getKeyboardBar().getVelocitySelector().getVelocity(), 75);
+    hub().setSettingsByte (221, 36);
+    post (0x52200000);
+    EXPECT_EQ (frame().getKeyboardBar().getOctaveSelector().getBaseNote(), 36);
+}
+
 TEST_F (EditorFrameTest, EndOfAReceiveWithoutItsProgressBarOnlyClearsTheFlags)
 {
     skipAboutPage();
@@ -77,8 +134,9 @@ TEST_F (EditorFrameTest, EndOfAReceiveWithoutItsProgressBarOnlyClearsTheFlags)
 TEST_F (EditorFrameTest, CodesWaitingBeforeTheEditorAreHandledAfterItsFirstRefresh)
 {
     skipAboutPage();
-    hub().postMessageCode (0x10000000 + 5 * 1024 + 77);
+    silenceSynth();
+    hub().postMessageCode (midiWord (0xB0, (1 << 7) + 33));
     openEditor();
     pumpPendingMessages();
-    EXPECT_EQ (panelHost().getSurface().getShownValue (5), 77);
+    EXPECT_EQ (frame().getKeyboardBar().getModWheel().getWheelValue(), 33);
 }

@@ -7,6 +7,7 @@
 #include "ui/frame/EditorPanel.h"
 #include "ui/frame/KorvexAudioProcessorEditor.h"
 #include "ui/frame/MainComp.h"
+#include "ui/keyboard/KeyBrd.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "resources/PanelPictures.h"
 
 EditBar::EditBar (KorvexAudioProcessor& processor)
-    : hub (processor.getHub()), programDisplay (&hub, true), barPicture (toolBarPicture())
+    : hub (processor.getHub()), programDisplay (&hub, true), envelopePanel (processor), barPicture (toolBarPicture())
 {
     addAndMakeVisible (envelopesButton);
     envelopesButton.setGeometry (100, 80, 86, 16, true);

@@ -2,14 +2,12 @@
 
 #include "ui/controls/LCD_Comp.h"
 #include "ui/controls/QelBut.h"
-#include "ui/frame/FramePlaceholders.h"
+#include "ui/panel/EnvPanel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class KorvexAudioProcessor;
 class MidiCntrState;
-
-using EnvelopePanel = EnvelopePanelPlaceholder;
 
 // The program bar between the front panel and the keyboard bar: the LCD
 // with the edit buffer's location, name and category (a click asks for the
@@ -26,7 +24,7 @@ public:
 
     LCD_Comp& getProgramDisplay() { return programDisplay; }
     QelBut& getEnvelopesButton() { return envelopesButton; }
-    EnvelopePanel& getEnvelopePanel() { return envelopePanel; }
+    EnvPanel& getEnvelopePanel() { return envelopePanel; }
     void toggleEnvelopePanel();
 
     // Where the model plate is drawn for the bar's width.
@@ -43,7 +41,7 @@ private:
     LCD_Comp programDisplay;
     juce::Image modelPlate;
     QelBut envelopesButton { "ENVELOPES", kEnvelopesButtonId, QelBut::kFlatFace };
-    EnvelopePanel envelopePanel;
+    EnvPanel envelopePanel;
     const int displayX = 16, displayY = 24;
     juce::Image barPicture;
 };

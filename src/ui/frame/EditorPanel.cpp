@@ -15,8 +15,9 @@ EditorPanel::EditorPanel (KorvexAudioProcessor& processor) : hub (processor.getH
     setBufferedToImage (true);
     setOpaque (true);
 
-    surface = std::make_unique<FrontPanel> (hub.getZoom());
+    surface = std::make_unique<EditSurface> (processor, hub.getZoom());
     addAndMakeVisible (*surface);
+    surface->setShadingColour (juce::Colour (0xaa030403));
 }
 
 EditorPanel::~EditorPanel()

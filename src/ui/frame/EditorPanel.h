@@ -3,14 +3,12 @@
 #include "ui/controls/CorButton.h"
 #include "ui/controls/HorScrollClass.h"
 #include "ui/controls/ListenerInterfaces.h"
-#include "ui/frame/FramePlaceholders.h"
+#include "ui/panel/EditSurface.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class KorvexAudioProcessor;
 class MidiCntrState;
-
-using FrontPanel = PanelPlaceholder;
 
 // The strip under the tool bar through which the front panel is seen at the
 // editor's zoom: a scroll bar when the zoomed panel is wider than the strip,
@@ -31,7 +29,7 @@ public:
     explicit EditorPanel (KorvexAudioProcessor& processor);
     ~EditorPanel() override;
 
-    FrontPanel& getSurface() { return *surface; }
+    EditSurface& getSurface() { return *surface; }
     CorButton& getZoomCorner() { return zoomCorner; }
     HorScrollClass& getScrollBar() { return *scrollBar; }
 
@@ -59,7 +57,7 @@ private:
     bool panelFits() const;
 
     MidiCntrState& hub;
-    std::unique_ptr<FrontPanel> surface;
+    std::unique_ptr<EditSurface> surface;
     int rememberedHeight = 0;
     CorButton zoomCorner;
     std::unique_ptr<HorScrollClass> scrollBar;

@@ -5,6 +5,7 @@
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditBar.h"
 #include "ui/frame/EditorPanel.h"
+#include "ui/keyboard/KeyBrd.h"
 
 MainComp::MainComp (KorvexAudioProcessor& processor)
     : juce::AudioProcessorEditor (processor), owner (processor), hub (processor.getHub())
@@ -46,9 +47,15 @@ void MainComp::createChildren()
     addAndMakeVisible (*programBar);
     programBar->setBounds (0, 0, getWidth(), kToolBarHeight);
     programBar->getEnvelopesButton().addListener (this);
+    auto& envelopes = programBar->getEnvelopePanel();
+    envelopes.getFilterGraph().addChangeListener (this);
+    envelopes.getAmplifierGraph().addChangeListener (this);
+    panelHost->getSurface().setEnvelopePanel (&envelopes);
 
-    keyboardBar = std::make_unique<KeyboardBar>();
+    keyboardBar = std::make_unique<KeyBrd> (hub);
     addChildComponent (*keyboardBar);
+    keyboardBar->addChangeListener (this);
+    keyboardBar->getKeyStrip().addListener (this);
     keyboardBar->setAlwaysOnTop (true);
     keyboardBar->setVisible (true);
 
@@ -70,6 +77,7 @@ void MainComp::createEditorPanel()
     for (int i = 0; i < toolBar->getNumButtons(); ++i)
         toolBar->getButton (i)->addListener (this);
     panelHost->getZoomCorner().addChangeListener (this);
+    panelHost->getSurface().getProgramDisplay().addChangeListener (this);
     toolBar->getPresetManagerButton().addChangeListener (this);
 }
 

@@ -4,7 +4,6 @@
 #include "synth/MessageCode.h"
 #include "ui/controls/ListenerInterfaces.h"
 #include "ui/frame/FrameCommands.h"
-#include "ui/frame/FramePlaceholders.h"
 #include "ui/frame/FileMan.h"
 #include "ui/frame/WindowId.h"
 
@@ -21,8 +20,7 @@ class AppBar;
 class EditorPanel;
 class EditBar;
 class MsgCont;
-
-using KeyboardBar = KeyboardPlaceholder;
+class KeyBrd;
 
 // The windows that cover the frame or stand beside it.
 enum class FrameWindow
@@ -79,7 +77,7 @@ public:
     AppBar& getToolBar() { return *toolBar; }
     EditorPanel& getPanelHost() { return *panelHost; }
     EditBar& getProgramBar() { return *programBar; }
-    KeyboardBar& getKeyboardBar() { return *keyboardBar; }
+    KeyBrd& getKeyboardBar() { return *keyboardBar; }
     FileMan& getFileChooser() { return fileChooser; }
     MsgCont* getMessageBox() { return messageBox.get(); }
 
@@ -203,6 +201,7 @@ private:
     void onOctaveChanged (MessageCode::Word);
     void onProgramSearchRequested (MessageCode::Word);
     void showLinkText (const juce::String& text);
+    void settleKeyboardBar();
 
     // window table (MainComp_Windows.cpp; one builder per window, each in the
     // window's own file)
@@ -219,7 +218,7 @@ private:
     std::unique_ptr<AppBar> toolBar;
     std::unique_ptr<EditBar> programBar;
     FileMan fileChooser;
-    std::unique_ptr<KeyboardBar> keyboardBar;
+    std::unique_ptr<KeyBrd> keyboardBar;
     std::unique_ptr<MsgCont> messageBox;
 
     struct OpenWindow
@@ -230,7 +229,6 @@ private:
     std::map<FrameWindow, OpenWindow> windows;
     std::vector<FrameWindow> openOrder;   // oldest first
     int aboutDisplayMs = 0;
-    int windowId = WindowId::frame;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

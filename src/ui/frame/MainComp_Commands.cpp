@@ -5,6 +5,8 @@
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditBar.h"
 #include "ui/frame/EditorPanel.h"
+#include "ui/keyboard/KeyBrd.h"
+#include "ui/panel/PanelLayout.h"
 
 // Tool-bar buttons, keys and menu items all end in a FrameAction; this is
 // the one place that says what each does.
@@ -94,6 +96,25 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
+    auto& surface = panelHost->getSurface();
+    if (auto* graph = programBar->getEnvelopePanel().findGraph (source))
+    {
+        surface.applyEnvelopeEdit (*graph);
+        return;
+    }
+
+    if (source == &surface.getProgramDisplay())
+    {
+        toggleBanksPanel();
+        return;
+    }
+
+    if (source == keyboardBar.get())
+    {
+        settleKeyboardBar();
+        return;
+    }
+
     for (auto& [kind, window] : windows)
         if (window.open && source == dynamic_cast<juce::ChangeBroadcaster*> (window.component.get()))
         {
@@ -108,20 +129,31 @@ void MainComp::gridCellSelected (QelGrid*)
     // The bank view's grid.
 }
 
+void MainComp::settleKeyboardBar()
+{
+    // A drag that left the bar at least 140 x scale above its place keeps it
+    // there; a shorter one lets it fall back under the view above it.
+    const int viewBottom = isOpen (FrameWindow::bankView)
+                               ? findWindow (FrameWindow::bankView)->getBottom()
+                               : panelHost->getBottom() + kProgramBarHeight;
+    if ((float) keyboardBar->getY() > (float) viewBottom - 140.0f * keyboardBar->getScale())
+        keyboardBar->setTopLeftPosition (0, viewBottom);
+    keyboardBar->toFront (false);
+}
+
 void MainComp::showPanelSection (int n)
 {
-    // Section frame rows of the panel: oscillator A, mixer, filter.
-    static constexpr int sectionRows[] = { 1, 4, 11 };
+    static constexpr int sectionRows[] = { PanelSectionFrame::oscillatorA, PanelSectionFrame::mixer,
+                                           PanelSectionFrame::filter };
     if (n == 1)
         panelHost->scrollTo (0);
     else if (n >= 2 && n <= 4)
         panelHost->scrollTo (panelSectionX (sectionRows[n - 2]));
 }
 
-int MainComp::panelSectionX (int)
+int MainComp::panelSectionX (int row)
 {
-    // Until the panel's section frames are in the parameter table.
-    return 0;
+    return sectionFrameTable().frame (row).getX();
 }
 
 void MainComp::sendCurrentPreset()

@@ -5,6 +5,7 @@
 #include "ui/frame/EditBar.h"
 #include "ui/frame/EditorPanel.h"
 #include "ui/frame/MessageCodeWords.h"
+#include "ui/keyboard/KeyBrd.h"
 
 // The one road from the core to the screen: the hub posts message codes from
 // any thread; the frame drains them here, on the message thread, in order.
@@ -73,11 +74,12 @@ void MainComp::handleStatusCode (MessageCode::Word code)
 
 void MainComp::handleMidiEvent (MessageCode::Word code)
 {
-    const auto wheel = MessageCodeWords::wheelShown (code);
-    if (wheel.wheel == MessageCodeWords::Wheel::none)
-        return;
     // The keyboard bar's wheels show the value without sending it.
-    juce::ignoreUnused (wheel);
+    const auto wheel = MessageCodeWords::wheelShown (code);
+    if (wheel.wheel == MessageCodeWords::Wheel::pitch)
+        keyboardBar->getPitchWheel().setWheelValue (wheel.value, false);
+    else if (wheel.wheel == MessageCodeWords::Wheel::modulation)
+        keyboardBar->getModWheel().setWheelValue (wheel.value, false);
 }
 
 void MainComp::refreshViews()
@@ -144,12 +146,12 @@ void MainComp::onHostProgramSelected (MessageCode::Word)
 
 void MainComp::onVelocityChanged (MessageCode::Word)
 {
-    // The keyboard bar's velocity selector.
+    keyboardBar->getVelocitySelector().setVelocity (hub.getSettingsByte (SettingsBlock::kVelocity));
 }
 
 void MainComp::onOctaveChanged (MessageCode::Word)
 {
-    // The keyboard bar's octave selector.
+    keyboardBar->getOctaveSelector().setBaseNote ((juce::int8) hub.getSettingsByte (SettingsBlock::kBaseNote));
 }
 
 // ---- group transfer ----------------------------------------------------------------

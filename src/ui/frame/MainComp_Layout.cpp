@@ -4,6 +4,7 @@
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditBar.h"
 #include "ui/frame/EditorPanel.h"
+#include "ui/keyboard/KeyBrd.h"
 
 // The frame from top to bottom: tool bar (24), front-panel host (zoom x 330
 // + 14), program bar (100), keyboard bar (172 x keyboard scale). A window that

@@ -2,6 +2,7 @@
 
 #include "plugin/KorvexAudioProcessor.h"
 #include "ui/controls/MsgCont.h"
+#include "ui/keyboard/KeyBrd.h"
 
 // Windows over the frame, one row each. Every window opens and closes
 // through the same three operations; none opens or closes while a group
@@ -133,12 +134,12 @@ void MainComp::layoutOpenWindows (int w, int h)
 
 int MainComp::getWindowId() const
 {
-    return windowId;
+    return keyboardBar->getKeyStrip().getWindowId();
 }
 
 void MainComp::setWindowId (int id)
 {
-    windowId = id;
+    keyboardBar->getKeyStrip().setWindowId (id);
 }
 
 // ---- message box ----------------------------------------------------------------
