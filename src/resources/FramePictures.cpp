@@ -1,16 +1,16 @@
 #include "resources/PanelPictures.h"
 #include "resources/PictureCatalog.h"
 #include "resources/PictureStyle.h"
+#include "ui/keyboard/ComputerKeyMap.h"
 
 using namespace PictureStyle;
 
 // The frame's pictures: the bars' background, the model plates, the
 // computer-key picture of the MIDI setup page and the about pictures.
 const PictureLayout::ComputerKey PictureLayout::computerKeys[PictureLayout::computerKeyCount] = {
-    { 2, 75, "Z", "C" },       { 17, 42, "S", "C#" },    { 33, 75, "X", "D" },     { 48, 42, "D", "D#" },
-    { 64, 75, "C", "E" },      { 95, 75, "V", "F" },     { 110, 42, "G", "F#" },   { 126, 75, "B", "G" },
-    { 141, 42, "H", "G#" },    { 157, 75, "N", "A" },    { 172, 42, "J", "A#" },   { 188, 75, "M", "B" },
-    { 252, 42, "U", "Vel+" },  { 283, 42, "I", "Vel-" }, { 314, 42, "O", "Oct+" }, { 345, 42, "P", "Oct-" },
+    { 2, 75, 'Z' },    { 17, 42, 'S' },  { 33, 75, 'X' },  { 48, 42, 'D' },  { 64, 75, 'C' },  { 95, 75, 'V' },
+    { 110, 42, 'G' },  { 126, 75, 'B' }, { 141, 42, 'H' }, { 157, 75, 'N' }, { 172, 42, 'J' }, { 188, 75, 'M' },
+    { 252, 42, 'U' },  { 283, 42, 'I' }, { 314, 42, 'O' }, { 345, 42, 'P' },
 };
 
 namespace
@@ -75,9 +75,12 @@ void paintComputerKeys (juce::Graphics& g, int, int)
 
         g.setFont (small);
         g.setColour (juce::Colours::black);
-        g.drawText (k.key, juce::Rectangle<int> (box.getX(), box.getY() + 2, box.getWidth(), 12), juce::Justification::centred, false);
+        g.drawText (juce::String::charToString (k.key), juce::Rectangle<int> (box.getX(), box.getY() + 2, box.getWidth(), 12),
+                    juce::Justification::centred, false);
         g.setColour (juce::Colours::white);
-        g.drawText (k.label, juce::Rectangle<int> (box.getX(), box.getY() + 16, box.getWidth(), 12), juce::Justification::centred, false);
+        const auto* action = ComputerKeyMap::findPlayerKey (k.key);
+        g.drawText (action != nullptr ? action->label : "", juce::Rectangle<int> (box.getX(), box.getY() + 16, box.getWidth(), 12),
+                    juce::Justification::centred, false);
     }
 }
 

@@ -51,12 +51,12 @@ inline constexpr int windowButtonWidth = 17, windowButtonHeight = 15, windowButt
 // About pictures: the version line is written into this box, so it stays clear.
 inline const juce::Rectangle<int> aboutVersionBox { 244, 84, 252, 30 };
 
-// Computer-key picture: the sixteen keys of the computer-key player.
+// Computer-key picture: the sixteen keys of the computer-key player. What
+// each box says a key does comes from the player's own key table.
 struct ComputerKey
 {
     int x, y;                // box origin in the picture
-    const char* key;         // the computer key
-    const char* label;       // the note or function it plays
+    char key;                // the computer key
 };
 inline constexpr int computerKeyBoxWidth = 30, computerKeyBoxHeight = 32;
 inline constexpr int computerKeyCount = 16;

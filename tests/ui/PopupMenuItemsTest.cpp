@@ -1,3 +1,4 @@
+#include "MenuTestSupport.h"
 #include "support/MessagePump.h"
 
 #include "synth/MidiCntrState.h"
@@ -12,21 +13,6 @@
 
 namespace
 {
-// One line per menu entry: "id text", "(off) id text" when disabled, "--" for a separator.
-std::vector<std::string> linesOf (const juce::PopupMenu& menu)
-{
-    std::vector<std::string> lines;
-    for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
-    {
-        const auto& item = it.getItem();
-        if (item.isSeparator)
-            lines.push_back ("--");
-        else
-            lines.push_back ((item.isEnabled ? "" : "(off) ") + std::to_string (item.itemID) + " " + item.text.toStdString());
-    }
-    return lines;
-}
-
 using Lines = std::vector<std::string>;
 } // namespace
 
@@ -46,7 +32,7 @@ TEST (PopupParDes, SeparatorsForIdsOfZeroOrLessButNeverTwiceOrFirst)
         const char* texts[] = { "A", "B", "C" };
         for (size_t i = 0; i < c.ids.size(); ++i)
             items.addItem (c.ids[i], texts[i]);
-        EXPECT_EQ (linesOf (items.buildMenu()), c.lines);
+        EXPECT_EQ (menuLines (items.buildMenu()), c.lines);
     }
 }
 
@@ -57,10 +43,10 @@ TEST (PopupParDes, ListsItemsInOrderAndClears)
     items.addItem (10, "Load Bank");
     items.addItem (0, {});
     items.addItem (14, "Import");
-    EXPECT_EQ (linesOf (items.buildMenu()), (Lines { "11 Load Preset", "10 Load Bank", "--", "14 Import" }));
+    EXPECT_EQ (menuLines (items.buildMenu()), (Lines { "11 Load Preset", "10 Load Bank", "--", "14 Import" }));
     items.clear();
     EXPECT_EQ (items.getNumItems(), 0);
-    EXPECT_TRUE (linesOf (items.buildMenu()).empty());
+    EXPECT_TRUE (menuLines (items.buildMenu()).empty());
 }
 
 TEST (PopupChannelMenu, SixteenChannels)
@@ -68,7 +54,7 @@ TEST (PopupChannelMenu, SixteenChannels)
     Lines expected;
     for (int c = 1; c <= 16; ++c)
         expected.push_back (std::to_string (c) + " Channel " + std::to_string (c));
-    EXPECT_EQ (linesOf (buildChannelMenu()), expected);
+    EXPECT_EQ (menuLines (buildChannelMenu()), expected);
 }
 
 TEST (PopupChannelMenu, OnlyANewChannelChangesTheHub)
@@ -99,7 +85,7 @@ TEST (PopupChannelMenu, OnlyANewChannelChangesTheHub)
 
 TEST (PopupCategoryMenu, TwentySixItemsOfWhichTheSixUnknownAreGreyed)
 {
-    const auto lines = linesOf (buildCategoryMenu());
+    const auto lines = menuLines (buildCategoryMenu());
     ASSERT_EQ (lines.size(), 26u);
     EXPECT_EQ (lines[0], "1 - Not Assigned -");
     EXPECT_EQ (lines[1], "2 Keys");

@@ -9,15 +9,23 @@
 
 // A mouse event at (x, y) in c's own coordinates, as the framework would
 // deliver it to c; no display needed.
-inline juce::MouseEvent mouseAt (juce::Component& c, int x, int y)
+inline juce::MouseEvent mouseAt (juce::Component& c, int x, int y,
+                                 int modifiers = juce::ModifierKeys::leftButtonModifier)
 {
     const juce::Point<float> p ((float) x, (float) y);
     const auto now = juce::Time::getCurrentTime();
     return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), p,
-                             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+                             juce::ModifierKeys (modifiers),
                              juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                              juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                              juce::MouseInputSource::defaultTiltY, &c, &c, now, p, now, 1, false);
+}
+
+// A press and a release at (x, y): a click.
+inline void clickAt (juce::Component& c, int x, int y)
+{
+    c.mouseDown (mouseAt (c, x, y));
+    c.mouseUp (mouseAt (c, x, y));
 }
 
 // Counts the change messages of one broadcaster.

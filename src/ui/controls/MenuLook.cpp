@@ -50,8 +50,9 @@ void showMenuAsync (juce::PopupMenu menu, juce::Component& owner, MenuPlacement 
     std::shared_ptr<juce::LookAndFeel> look = createMenuLookAndFeel();
     menu.setLookAndFeel (look.get());
 
-    auto options = juce::PopupMenu::Options();
-    options = placement == MenuPlacement::attachedToOwner ? options.withTargetComponent (&owner)
-                                                           : options.withMousePosition();
+    // The target also gives the menu the owner's scale when shown at the mouse.
+    auto options = juce::PopupMenu::Options().withTargetComponent (&owner);
+    if (placement == MenuPlacement::atMouse)
+        options = options.withMousePosition();
     menu.showMenuAsync (options, [look, callback] (int result) { callback (result); });
 }
