@@ -14,6 +14,10 @@ struct GroupTransferState
     static constexpr int kReceiveUser = 7;
     static constexpr int kReceiveFactory = 8;
     static constexpr int kReceiveAll = 9;
+    static constexpr int kTransmitOne = 100;       // the current group to a chosen group
+    static constexpr int kTransmitUser = 107;
+    static constexpr int kTransmitFactory = 108;
+    static constexpr int kTransmitRunning = 100;   // transmitState while a transmit runs
 
     std::atomic<bool> active { false };
     std::atomic<bool> receiving { false };
@@ -22,4 +26,8 @@ struct GroupTransferState
     std::atomic<int> ticks { 0 };
     std::atomic<int> group { 0 };
     std::atomic<bool> transmitting { false };
+    // A transmit's first source group and first destination group; ticks
+    // counts the programs sent so far.
+    std::atomic<int> sourceGroup { 0 };
+    std::atomic<int> destinationGroup { 0 };
 };

@@ -138,6 +138,30 @@ public:
     void startGroupReceive (int mode, int group);
     void endGroupTransfer();
 
+    // ---- sending programs to the synthesizer (MidiCntrState_Transmit.cpp; message thread) ----
+    // The record as a program dump to (group, slot) of the synthesizer; false
+    // (and nothing sent) when no output is open or the location is not one.
+    bool sendProgramDump (int group, int slot, const ProgramRecord& record);
+    // Writes the record to (group, slot) of the synthesizer; the mirrored slot
+    // takes it too and programStored is posted. false and nothing stored when
+    // it could not be sent.
+    bool writeProgram (int group, int slot, const ProgramRecord& record);
+    // Starts a transmit: mode 100 sends the current group to `group`, 107 the
+    // user groups and 108 the factory groups, each to its own location. false
+    // (nothing started) when no output is open or the mode is none of these.
+    bool startGroupTransmit (int mode, int group);
+    // One tick of the transmit clock: the next program dump goes out and its
+    // location is posted as bulkProgramReceived; after the last one
+    // programStored and bulkReceiveDone are posted. false when no transmit runs.
+    bool transmitNextProgram();
+    // How many programs the running transmit sends in all (0: none runs).
+    int transmitLength() const;
+
+    // A click in the bank view loads the mirrored program without switching
+    // the synthesizer. Off when the hub is made; never saved.
+    bool getUseLoadedData() const { return useLoadedData.load(); }
+    void setUseLoadedData (bool on) { useLoadedData.store (on); }
+
     // ---- MIDI ports (MidiCntrState_Ports.cpp) -------------------------------
     // Opens the input and output named in the stored port strings.
     void openStoredPorts();
@@ -221,6 +245,7 @@ private:
 
     GroupTransferState groupTransfer;
     EditorFrameState frameState;
+    std::atomic<bool> useLoadedData { false };
 
     // The MIDI input thread's own: the SysEx being gathered and the parts of
     // the NRPN being received.

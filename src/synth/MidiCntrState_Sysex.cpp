@@ -86,6 +86,8 @@ void MidiCntrState::endGroupTransfer()
     groupTransfer.active.store (false);
     groupTransfer.receiving.store (false);
     groupTransfer.mode.store (GroupTransferState::kNone);
+    groupTransfer.transmitState.store (0);
+    groupTransfer.transmitting.store (false);
 }
 
 // ---- received SysEx --------------------------------------------------------------------------

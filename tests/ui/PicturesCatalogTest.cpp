@@ -46,9 +46,9 @@ TEST (PicturesCatalog, EveryPictureHasTheSizeTheScreensDrawItAt)
         { "wheel well", { 81, 206 } },      { "wheel strip", { 1891, 200 } },      { "octave strip", { 269, 18 } },
         { "velocity box", { 27, 13 } },     { "tool bar", { 2180, 184 } },         { "Prophet-5 plate", { 300, 60 } },
         { "Prophet-10 plate", { 300, 60 } }, { "computer keys", { 375, 107 } },    { "Prophet-5 about", { 512, 400 } },
-        { "Prophet-10 about", { 512, 400 } }, { "list thumb", { 25, 43 } },        { "library button body", { 200, 48 } },
+        { "Prophet-10 about", { 512, 400 } }, { "list thumb", { 36, 43 } },        { "library button body", { 200, 48 } },
         { "library button end", { 10, 48 } }, { "window buttons", { 54, 30 } },    { "grid row", { 240, 62 } },
-        { "grid thumb", { 14, 31 } },
+        { "grid thumb", { 18, 31 } },
 
         { "button face 16", { 100, 16 } },  { "button face 18", { 100, 18 } },     { "button face 20", { 100, 20 } },
         { "button face 22", { 100, 22 } },  { "LED strip", { 28, 9 } },            { "lamp on", { 20, 11 } },

@@ -19,6 +19,12 @@ public:
         listeners.addIfNotAlreadyThere (listener);
     }
 
+    void remove (Listener* listener)
+    {
+        const juce::ScopedLock lock (listeners.getLock());
+        listeners.removeFirstMatchingValue (listener);
+    }
+
     int size() const { return listeners.size(); }
 
     // Calls fn (listener) on every listener, last added first.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/controls/QelBut.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The progress box of a group transfer: a veil over the whole editor with a
+// bar for the position within the group being transferred, the location of
+// the last program and a CANCEL button. The owner listens to CANCEL.
+class ProgBar : public juce::Component
+{
+public:
+    static constexpr int kCancelId = 999;
+    static constexpr int kBoxWidth = 400;
+    static constexpr int kBoxHeight = 40;
+    static constexpr int kBarWidth = 384;
+    static constexpr int kBarHeight = 24;
+    static constexpr int kPixelsPerSlot = 9;
+
+    // Covers an editor of width x height.
+    ProgBar (int width, int height);
+
+    // The bar shows slot `value` (limited to 0-40) and the label the text.
+    void setProgress (int value, const juce::String& text);
+
+    int getValue() const { return value; }
+    const juce::String& getText() const { return text; }
+    QelBut& getCancelButton() { return cancelButton; }
+    juce::Label& getLocationLabel() { return locationLabel; }
+    juce::Rectangle<int> getFillBounds() const { return barFill.getBounds(); }
+
+    void paint (juce::Graphics&) override;
+
+private:
+    int value = 0;
+    const int minimum = 0, maximum = 40;
+    juce::String text;
+    QelBut cancelButton { "CANCEL", kCancelId, QelBut::kPictureFace };
+    juce::Label locationLabel { "-", "-" };
+    juce::TextButton barBackground, barFill;
+    const int boxX, boxHeight = kBoxHeight, boxY, boxWidth = kBoxWidth;
+};

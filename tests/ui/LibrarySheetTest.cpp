@@ -1,0 +1,64 @@
+#include "LibraryTestSupport.h"
+#include "SheetOutput.h"
+
+#include "library/BankComp.h"
+#include "library/GroupTransferControl.h"
+#include "library/WriteSnd.h"
+
+#include <gtest/gtest.h>
+
+// The library's windows drawn on their own, at 1x and 2x, for a person to
+// look at: the bank view on a user group with a program selected, the write
+// window with its rename box, and a receive in progress over the bank view.
+namespace
+{
+constexpr int kWidth = 1140, kHeight = 620;
+
+void writeBoth (juce::Component& c, const juce::String& name)
+{
+    const auto folder = sheetsFolder().getChildFile ("library");
+    folder.createDirectory();
+    for (const float scale : { 1.0f, 2.0f })
+    {
+        const auto image = c.createComponentSnapshot (c.getLocalBounds(), true, scale);
+        EXPECT_TRUE (writePng (image, folder.getChildFile (name + (scale > 1.0f ? "-x2.png" : ".png"))));
+    }
+}
+
+// Names the first programs of a user group as a musician's own group would read.
+void nameSomePrograms (MidiCntrState& hub)
+{
+    const char* names[] = { "Brass Section", "Warm Pad", "Sync Lead", "Deep Sub", "Glass Keys", "Choir Vox", "Poly Sweep" };
+    for (int s = 0; s < 7; ++s)
+        setName (hub, 2, s + 3, names[s]);
+}
+} // namespace
+
+TEST (LibrarySheet, BankViewWriteWindowAndTransfer)
+{
+    ProcessorRig rig;
+    nameSomePrograms (rig.hub);
+    rig.hub.setCurrentLocation (2, 5);
+
+    juce::Component editor;
+    editor.setSize (kWidth, kHeight);
+    BankComp view (rig.processor);
+    editor.addAndMakeVisible (view);
+    view.layoutForSize (kWidth, kHeight - 24);
+    view.prepareToOpen();
+    view.setVisible (true);
+    writeBoth (view, "bank-view");
+
+    GroupTransferControl transfer (rig.hub, editor);
+    rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+    ASSERT_EQ (transfer.start (7, 0), GroupTransferControl::StartResult::started);
+    transfer.handleMessageCode (MessageCode::bulkProgramReceived (2, 27));
+    writeBoth (editor, "transfer-in-progress");
+    transfer.end();
+
+    WriteSnd window (rig.processor, 2, 5, rig.hub.getProgramGroup().getCurrentName(), 3);
+    window.layoutForSize (kWidth, kHeight - 24);
+    window.setVisible (true);
+    window.openRenameBox();
+    writeBoth (window, "write-window");
+}
