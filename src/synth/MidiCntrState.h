@@ -60,6 +60,10 @@ public:
     void setEditBuffer (const ProgramRecord& record);
     int getEditBufferByte (int i) const;
     void setEditBufferByte (int i, int value);
+    // A program parameter edited on the panel: the value limited to the
+    // parameter's range and written under the program lock; returns what was
+    // written.
+    int setEditBufferParameter (int id, int value);
 
     ProgramRecord getGroupSlot (int group, int slot) const;
     void setGroupSlot (int group, int slot, const ProgramRecord& record);
