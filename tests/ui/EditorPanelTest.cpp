@@ -10,11 +10,12 @@ constexpr int kCutoff = 17, kCutoffHost = 19;
 
 struct EditorPanelTest : EditorFrameTest
 {
-    void open (int width = 1000, int zoomTimes1000 = 1000)
+    void open (int width = 1000, int zoomTimes1000 = 1000, bool listen = false)
     {
         skipAboutPage();
         openEditor (width, 644, zoomTimes1000);
-        silenceSynth();
+        if (! listen)
+            silenceSynth();
         settleLayout();
         settle();
         rig.synth.takeReceived();
@@ -71,6 +72,17 @@ TEST_F (EditorPanelTest, AHostValueOnlyShowsOnThePanel)
     settle();
     EXPECT_EQ (control (45).getShownValue(), 33);
     EXPECT_EQ (envelopes().getFilterGraph().getStage (Envel::decay), 33.0f);
+}
+
+// A knob turned on the synthesizer shows on the panel; the panel reports
+// nothing of its own.
+TEST_F (EditorPanelTest, ASynthesizerValueShowsOnThePanel)
+{
+    open (1000, 1000, true);
+    rig.synth.sendNrpn (kCutoff, 50);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return control (kCutoff).getShownValue() == 50; }, 5000));
+    EXPECT_EQ (hub().getEditBufferByte (kCutoff), 50);
+    EXPECT_EQ (control (kCutoff).getValueText(), "50");
 }
 
 // Dragging a graph of the program bar sets the panel's four knobs through the frame.
