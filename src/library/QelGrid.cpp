@@ -180,12 +180,13 @@ void QelGrid::mouseDown (const juce::MouseEvent& e)
     if (inListArea (e.x))
     {
         listDrag = true;
-        const juce::Component::SafePointer<QelGrid> alive (this);
-        if (getCellCount() > 0)
-            selectCell (juce::jlimit (0, getCellCount() - 1, e.y / rowHeight + topRow));
+        if (getCellCount() == 0)
+            return;   // nothing to select, nothing to open a menu on
 
-        // A right click also says which part of the row it hit, even on an
-        // empty grid (with the last selection's group and slot).
+        const juce::Component::SafePointer<QelGrid> alive (this);
+        selectCell (juce::jlimit (0, getCellCount() - 1, e.y / rowHeight + topRow));
+
+        // A right click also says which part of the row it hit.
         if (alive != nullptr && e.mods.isPopupMenu())
         {
             messageCode = codeForRightClickAt (e.x);

@@ -15,8 +15,9 @@ class KorvexAudioProcessor;
 //
 // A left click selects a cell and tells the listeners (code kCellSelected);
 // a right click does the same, then tells them a second time which part of
-// the row it hit (kCategoryClicked or kProgramClicked). Listeners read the
-// code, group and slot from the grid. The grid only reads the groups.
+// the row it hit (kCategoryClicked or kProgramClicked). A click on a grid
+// without cells tells nobody. Listeners read the code, group and slot from
+// the grid. The grid only reads the groups.
 class QelGrid : public juce::Component,
                 public juce::ChangeListener
 {

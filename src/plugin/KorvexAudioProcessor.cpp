@@ -4,6 +4,7 @@
 #include "plugin/StateBlocks.h"
 #include "synth/DSI_Program.h"
 #include "synth/LocationText.h"
+#include "ui/frame/KorvexAudioProcessorEditor.h"
 
 #include <cmath>
 
@@ -51,12 +52,27 @@ KorvexAudioProcessor::~KorvexAudioProcessor()
 
 bool KorvexAudioProcessor::hasEditor() const
 {
-    return false;
+    return true;
 }
 
 juce::AudioProcessorEditor* KorvexAudioProcessor::createEditor()
 {
-    return nullptr;
+    prepareScreenResources();
+    return new KorvexAudioProcessorEditor (*this);
+}
+
+void KorvexAudioProcessor::prepareScreenResources()
+{
+    if (fonts == nullptr)
+        fonts = std::make_unique<EmbeddedFonts>();
+    if (pictures == nullptr)
+        pictures = std::make_unique<QelResor>();
+}
+
+QelResor& KorvexAudioProcessor::getPictures()
+{
+    prepareScreenResources();
+    return *pictures;
 }
 
 // ---- value conversion ------------------------------------------------------------

@@ -33,8 +33,9 @@ public:
     ~KorvexAudioProcessor() override;
 
     MidiCntrState& getHub() { return hub; }
-    // The shared pictures of knobs, envelope grid and piano keys.
-    QelResor& getPictures() { return pictures; }
+    // The shared pictures of knobs, envelope grid and piano keys; made, with
+    // the embedded fonts, when the first editor opens (message thread).
+    QelResor& getPictures();
 
     // ---- identity and buses ---------------------------------------------------
     const juce::String getName() const override { return "Prophet 5 Korvex"; }
@@ -105,13 +106,14 @@ private:
     void stateChanged() override { triggerAsyncUpdate(); }
     void handleAsyncUpdate() override { reportEditBufferToHost(); }
 
-    // The embedded typefaces serve "Arial" and "Arial Black" for the
-    // processor's whole life, before anything measures text.
-    EmbeddedFonts fonts;
+    // Nothing of the screen until the host opens an editor: a host scanning
+    // plug-ins creates processors by the dozen. From the first editor on, the
+    // embedded typefaces serve "Arial" and "Arial Black" and the pictures are
+    // decoded (not inside the hub: it holds no drawing code).
+    void prepareScreenResources();
+    std::unique_ptr<EmbeddedFonts> fonts;
     MidiCntrState hub;
-    // Built with the hub (not inside it: the hub holds no drawing code), so
-    // the key pictures exist before any editor.
-    QelResor pictures;
+    std::unique_ptr<QelResor> pictures;
     const ParameterTable& table;
     std::array<juce::uint8, SynthValueId::kNumHostParameters> gestureFlags {};
     juce::Array<int> pendingGestures;

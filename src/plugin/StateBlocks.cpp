@@ -43,7 +43,7 @@ void appendBank (MidiCntrState& hub, juce::MemoryBlock& block)
 
 bool readBank (MidiCntrState& hub, const void* data, int size)
 {
-    if (data == nullptr || size < kBankSize)
+    if (data == nullptr || size < kBankProgramsEnd)
         return false;
 
     const auto* bytes = static_cast<const juce::uint8*> (data) + kBankHeaderSize;

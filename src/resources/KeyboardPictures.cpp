@@ -180,10 +180,10 @@ void paintVelocityBox (juce::Graphics& g, int w, int h)
 }
 } // namespace
 
-juce::Image keyPicture (bool black, bool held)
+juce::Image keyPicture (bool black, bool held, float scale)
 {
     const auto key = juce::String (black ? "blackKey" : "whiteKey") + (held ? "Down" : "Up");
-    return cachedPicture (key, black ? 16 : 25, black ? 100 : 152, [black, held] (juce::Graphics& g, int w, int h)
+    return cachedPicture (key, black ? 16 : 25, black ? 100 : 152, scale, [black, held] (juce::Graphics& g, int w, int h)
                           { (black ? paintBlackKey : paintWhiteKey) (g, w, h, held); });
 }
 

@@ -24,24 +24,33 @@ float PictureLayout::knobAngleForStep (int step)
 
 namespace
 {
-void paintKnobStrip (juce::Graphics& g, int, int)
+// Each frame starts on a whole pixel of the strip at `scale`, so a frame copied
+// from it lands on the device grid whole.
+void paintKnobStrip (juce::Graphics& g, float scale)
 {
     using namespace PictureLayout;
     for (int step = 0; step < knobSteps; ++step)
     {
-        const auto origin = (float) knobFrameX (step);
+        const auto origin = std::round ((float) knobFrameX (step) * scale) / scale;
         knob (g, { origin + knobCentreX, knobCentreY }, knobRadius, knobAngleForStep (step));
     }
 }
 
 // A collar behind the knob: a dark metal washer whose rim shows around it,
-// with ticks at the eleven scale positions from `tickRadius` outwards.
-void paintCollar (juce::Graphics& g, float radius, float tickRadius)
+// with ticks at the eleven scale positions from `tickRadius` outwards (none
+// when it is 0).
+struct Collar
+{
+    float radius, tickRadius, shortTick, longTick;
+};
+
+void paintCollar (juce::Graphics& g, const Collar& collar)
 {
     const juce::Point<float> c (PictureLayout::knobCapSize * 0.5f, PictureLayout::knobCapSize * 0.5f);
+    const auto radius = collar.radius;
 
     g.setColour (juce::Colours::black.withAlpha (0.5f));
-    g.fillEllipse (disc (c, radius + 1.0f).translated (0.6f, 1.0f));
+    g.fillEllipse (disc (c, radius).translated (0.3f, 0.4f));
     g.setGradientFill (juce::ColourGradient (juce::Colour (0xff6a6e74), c.x - radius, c.y - radius,
                                              juce::Colour (0xff1c1d20), c.x + radius, c.y + radius, false));
     g.fillEllipse (disc (c, radius));
@@ -49,15 +58,15 @@ void paintCollar (juce::Graphics& g, float radius, float tickRadius)
     g.fillEllipse (disc (c, radius - 1.5f));
     bevel (g, disc (c, radius), radius, juce::Colours::white.withAlpha (0.45f), juce::Colours::black.withAlpha (0.6f));
 
-    if (tickRadius <= 0.0f)
+    if (collar.tickRadius <= 0.0f)
         return;
     for (int i = 0; i <= 10; ++i)
     {
         const auto a = PictureLayout::knobAngleForStep (i * (PictureLayout::knobSteps - 1) / 10);
         const juce::Point<float> dir (std::sin (a), -std::cos (a));
-        const auto length = (i == 0 || i == 5 || i == 10) ? 3.5f : 2.2f;
+        const auto length = (i == 0 || i == 5 || i == 10) ? collar.longTick : collar.shortTick;
         g.setColour (juce::Colour (0xffd8d8d6));
-        g.drawLine ({ c + dir * tickRadius, c + dir * (tickRadius + length) }, 1.2f);
+        g.drawLine ({ c + dir * collar.tickRadius, c + dir * (collar.tickRadius + length) }, 1.2f);
     }
 }
 
@@ -81,28 +90,28 @@ void paintEnvelopeGrid (juce::Graphics& g, int w, int h)
 }
 } // namespace
 
-juce::Image knobStripPicture()
+juce::Image knobStripPicture (float scale)
 {
-    return cachedPicture ("knobStrip", PictureLayout::knobStripWidth, PictureLayout::knobStripHeight, paintKnobStrip);
+    return cachedPicture ("knobStrip", PictureLayout::knobStripWidth, PictureLayout::knobStripHeight, scale,
+                          [scale] (juce::Graphics& g, int, int) { paintKnobStrip (g, scale); });
 }
 
-juce::Image knobCapPicture (int type)
+juce::Image knobCapPicture (int type, float scale)
 {
-    // the collar's radius and where its ticks start (none on cap 0)
-    struct Collar
-    {
-        float radius, tickRadius;
+    // Sized to the part of the cap a knob copies: caps 0 and 1 show 20 and 18
+    // pixels below their centre, cap 2 shows 30 (see QelResor::drawKnob).
+    static constexpr Collar collars[PictureLayout::knobCapTypes] = {
+        { 19.5f, 0.0f, 0.0f, 0.0f }, { 17.0f, 18.5f, 1.2f, 1.8f }, { 25.0f, 25.5f, 2.2f, 3.5f }
     };
-    static constexpr Collar collars[PictureLayout::knobCapTypes] = { { 23.0f, 0.0f }, { 22.0f, 19.5f }, { 25.0f, 25.5f } };
     if (type < 0 || type >= PictureLayout::knobCapTypes)
         return {};
     const auto collar = collars[type];
     const auto size = PictureLayout::knobCapSize;
-    return cachedPicture ("knobCap" + juce::String (type), size, size,
-                          [collar] (juce::Graphics& g, int, int) { paintCollar (g, collar.radius, collar.tickRadius); });
+    return cachedPicture ("knobCap" + juce::String (type), size, size, scale,
+                          [collar] (juce::Graphics& g, int, int) { paintCollar (g, collar); });
 }
 
-juce::Image envelopeGridPicture()
+juce::Image envelopeGridPicture (float scale)
 {
-    return cachedPicture ("envelopeGrid", 202, 76, paintEnvelopeGrid);
+    return cachedPicture ("envelopeGrid", 202, 76, scale, paintEnvelopeGrid);
 }

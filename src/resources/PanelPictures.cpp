@@ -5,17 +5,17 @@
 std::vector<PictureEntry> panelAndKeyboardPictureEntries()
 {
     return {
-        { "knob strip", knobStripPicture },
+        { "knob strip", [] { return knobStripPicture(); } },
         { "knob cap 0", [] { return knobCapPicture (0); } },
         { "knob cap 1", [] { return knobCapPicture (1); } },
         { "knob cap 2", [] { return knobCapPicture (2); } },
-        { "envelope grid", envelopeGridPicture },
+        { "envelope grid", [] { return envelopeGridPicture(); } },
         { "switch body", [] { return switchPicture (SwitchLook::body); } },
         { "red button", [] { return switchPicture (SwitchLook::red); } },
         { "grey button", [] { return switchPicture (SwitchLook::grey); } },
-        { "LED sheet", ledSheetPicture },
-        { "digit strip", digitStripPicture },
-        { "digit field", digitFieldPicture },
+        { "LED sheet", [] { return ledSheetPicture(); } },
+        { "digit strip", [] { return digitStripPicture(); } },
+        { "digit field", [] { return digitFieldPicture(); } },
         { "white key up", [] { return keyPicture (false, false); } },
         { "white key down", [] { return keyPicture (false, true); } },
         { "black key up", [] { return keyPicture (true, false); } },

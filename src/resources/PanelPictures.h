@@ -7,7 +7,9 @@
 // the first time it is asked for; no display is needed.
 //
 // Sizes and frame layouts are fixed by the screens that draw the pictures and
-// are kept here as data.
+// are kept here as data. The panel's and the keyboard's pictures can also be
+// drawn for a scale (sizes and frame places times the scale, rounded; see
+// ScaledPicture.h); without one they are drawn at their own size.
 namespace PictureLayout
 {
 // Knob strip: 61 steps, one 56-pixel frame each, about 60 pixels apart; frame
@@ -64,21 +66,21 @@ extern const ComputerKey computerKeys[computerKeyCount];
 } // namespace PictureLayout
 
 // Panel controls and the knob holder's pictures.
-juce::Image knobStripPicture();          // 3655 x 55, 61 frames
-juce::Image knobCapPicture (int type);   // 80 x 80, cap 0, 1 or 2; a null image for any other type
-juce::Image envelopeGridPicture();       // 202 x 76
+juce::Image knobStripPicture (float scale = 1.0f);          // 3655 x 55, 61 frames
+juce::Image knobCapPicture (int type, float scale = 1.0f);   // 80 x 80, cap 0, 1 or 2; a null image for any other type
+juce::Image envelopeGridPicture (float scale = 1.0f);       // 202 x 76
 
 // The panel's push switches, 52 x 70: the dark grey switch body (halves at
 // x 0 and 26) and the red and grey buttons.
 enum class SwitchLook { body, red, grey };
-juce::Image switchPicture (SwitchLook look);
+juce::Image switchPicture (SwitchLook look, float scale = 1.0f);
 
-juce::Image ledSheetPicture();           // 30 x 30
-juce::Image digitStripPicture();         // 24 x 349
-juce::Image digitFieldPicture();         // 160 x 79
+juce::Image ledSheetPicture (float scale = 1.0f);           // 30 x 30
+juce::Image digitStripPicture (float scale = 1.0f);         // 24 x 349
+juce::Image digitFieldPicture (float scale = 1.0f);         // 160 x 79
 
 // Keyboard bar.
-juce::Image keyPicture (bool black, bool held);   // white 25 x 152, black 16 x 100
+juce::Image keyPicture (bool black, bool held, float scale = 1.0f);   // white 25 x 152, black 16 x 100
 juce::Image wheelWellPicture();          // 81 x 206
 juce::Image wheelStripPicture();         // 1891 x 200, 35 frames
 juce::Image octaveStripPicture();        // 269 x 18

@@ -17,6 +17,21 @@ juce::Image cachedPicture (const juce::String& key, int width, int height, const
     return image;
 }
 
+juce::Image cachedPicture (const juce::String& key, int width, int height, float scale, const PicturePainter& paint)
+{
+    const auto scaleKey = juce::roundToInt (scale * 1000.0f);
+    if (scaleKey == 1000)
+        return cachedPicture (key, width, height, paint);
+
+    const auto scaled = [scale] (int v) { return juce::jmax (1, juce::roundToInt ((float) v * scale)); };
+    return cachedPicture (key + "@" + juce::String (scaleKey), scaled (width), scaled (height),
+                          [&] (juce::Graphics& g, int, int)
+                          {
+                              g.addTransform (juce::AffineTransform::scale (scale));
+                              paint (g, width, height);
+                          });
+}
+
 std::vector<PictureEntry> allPictures()
 {
     auto entries = panelAndKeyboardPictureEntries();

@@ -20,6 +20,11 @@ using PicturePainter = std::function<void (juce::Graphics&, int width, int heigh
 // returns the cached one. `key` must be unique per picture.
 juce::Image cachedPicture (const juce::String& key, int width, int height, const PicturePainter& paint);
 
+// The same picture drawn for a scale: an image of width x height times
+// `scale` (rounded), `paint` drawing in unscaled units. Each scale is cached
+// apart; scale 1 is the picture cachedPicture gives.
+juce::Image cachedPicture (const juce::String& key, int width, int height, float scale, const PicturePainter& paint);
+
 // All pictures, for the picture sheet and the tests.
 std::vector<PictureEntry> allPictures();
 

@@ -89,14 +89,21 @@ void led (juce::Graphics& g, juce::Point<float> centre, float radius, juce::Colo
     }
     else
     {
-        juce::ColourGradient body (hue.darker (1.6f).withSaturation (0.7f), centre.x, centre.y - radius * 0.3f,
-                                   hue.darker (3.5f), centre.x, centre.y + radius, true);
+        // an unlit lens still reads as coloured glass, so it stays visible
+        // against the dark switch when the panel is small
+        juce::ColourGradient body (hue.darker (1.0f).withSaturation (0.7f), centre.x, centre.y - radius * 0.3f,
+                                   hue.darker (2.2f), centre.x, centre.y + radius, true);
         g.setGradientFill (body);
     }
     g.fillEllipse (lens);
+    if (! lit)
+    {
+        g.setColour (hue.withAlpha (0.35f));
+        g.drawEllipse (lens.reduced (0.25f), 0.5f);
+    }
 
     // a small reflection on the lens
-    g.setColour (juce::Colours::white.withAlpha (lit ? 0.55f : 0.28f));
+    g.setColour (juce::Colours::white.withAlpha (lit ? 0.55f : 0.4f));
     g.fillEllipse (juce::Rectangle<float> (radius * 0.7f, radius * 0.45f)
                        .withCentre (centre.translated (-radius * 0.3f, -radius * 0.45f)));
 }

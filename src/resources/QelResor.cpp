@@ -41,17 +41,25 @@ const juce::Image& QelResor::getKey (bool black, bool held) const
     return keys[black][held];
 }
 
+juce::Image QelResor::getKey (bool black, bool held, float scale) const
+{
+    return scaledKeys[black][held].get (scale);
+}
+
 void QelResor::drawKnob (juce::Graphics& g, int width, int step, int capType, float scale) const
 {
-    const auto scaled = [scale] (int v) { return (int) ((float) v * scale); };
+    const auto scaled = [scale] (int v) { return (float) (int) ((float) v * scale); };
+    const auto pictureScale = scale * ScaledPicture::deviceScale (g);
 
     // the cap at 187/255 opacity, centred over the control
     g.setColour (juce::Colour (0xbb000000));
-    if (const auto& cap = getKnobCap (capType); cap.isValid())
+    if (juce::isPositiveAndBelow (capType, PictureLayout::knobCapTypes) && knobCaps[capType].isValid())
     {
         const auto& s = capSlices[capType];
-        g.drawImage (cap, scaled ((width - s.width) / 2), 0, scaled (s.width), scaled (s.height),
-                     s.sourceX, s.sourceY, s.width, s.height);
+        const auto cap = scaledCaps[(size_t) capType].get (pictureScale);
+        ScaledPicture::drawRegion (g, cap, pictureScale,
+                                   juce::Rectangle<int> (s.sourceX, s.sourceY, s.width, s.height).toFloat(),
+                                   { scaled ((width - s.width) / 2), 0.0f });
     }
 
     const auto e = (width - 38) / 2;
@@ -60,8 +68,9 @@ void QelResor::drawKnob (juce::Graphics& g, int width, int step, int capType, fl
 
     if (! knobStrip.isValid())
         return;
-    const auto size = PictureLayout::knobFrameSize;
+    const auto size = (float) PictureLayout::knobFrameSize;
+    const auto frameX = (float) PictureLayout::knobFrameX (juce::jlimit (0, PictureLayout::knobSteps - 1, step));
     g.setColour (juce::Colours::black);
-    g.drawImage (knobStrip, scaled (e), scaled (10), scaled (size), scaled (size),
-                 PictureLayout::knobFrameX (juce::jlimit (0, PictureLayout::knobSteps - 1, step)), 0, size, size);
+    ScaledPicture::drawRegion (g, scaledStrip.get (pictureScale), pictureScale, { frameX, 0.0f, size, size },
+                               { scaled (e), scaled (10) });
 }

@@ -2,19 +2,31 @@
 #include "resources/PictureCatalog.h"
 #include "resources/PictureStyle.h"
 
+#include <cmath>
+
 using namespace PictureStyle;
 
 // The panel's push switches, LEDs and program display. The switch pictures are
 // drawn at twice the size they are shown at, so they stay sharp when zoomed.
 namespace
 {
-void paintLedSheet (juce::Graphics& g, int, int)
+// A coordinate of the unscaled picture moved so that it falls on a whole
+// pixel of the picture drawn at `scale`.
+float onPixel (float v, float scale)
+{
+    return std::round (v * scale) / scale;
+}
+
+void paintLedSheet (juce::Graphics& g, float scale)
 {
     const auto cell = (float) PictureLayout::ledCellSize;
     const juce::Colour hues[] = { Palette::red, Palette::amber };
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 2; ++column)
-            led (g, { cell * ((float) column + 0.5f), cell * ((float) row + 0.5f) }, 5.0f, hues[row], column == 1);
+        {
+            const juce::Point<float> origin (onPixel (cell * (float) column, scale), onPixel (cell * (float) row, scale));
+            led (g, origin + juce::Point<float> (cell, cell) * 0.5f, 5.0f, hues[row], column == 1);
+        }
 }
 
 // Seven segments a to g of a digit cell, slanted a little like the real display.
@@ -63,14 +75,15 @@ juce::Path segment (int index)
     return p;
 }
 
-void paintDigitStrip (juce::Graphics& g, int, int)
+void paintDigitStrip (juce::Graphics& g, float scale)
 {
     // segments a to g lit for each digit, bit 0 being a
     static constexpr int litSegments[10] = { 0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f };
 
     for (int digit = 0; digit < 10; ++digit)
     {
-        const auto place = juce::AffineTransform::translation (0.0f, (float) (PictureLayout::digitPitch * digit + 1));
+        const auto top = onPixel ((float) (PictureLayout::digitPitch * digit + 1), scale);
+        const auto place = juce::AffineTransform::translation (0.0f, top);
         for (int s = 0; s < 7; ++s)
         {
             const auto path = segment (s);
@@ -102,7 +115,7 @@ void paintDigitField (juce::Graphics& g, int, int)
 }
 } // namespace
 
-juce::Image switchPicture (SwitchLook look)
+juce::Image switchPicture (SwitchLook look, float scale)
 {
     struct Cap
     {
@@ -115,23 +128,24 @@ juce::Image switchPicture (SwitchLook look)
         { "greyButton", juce::Colour (0xffc4c7cb), juce::Colour (0xff7b7f85) },
     };
     const auto& cap = caps[(int) look];
-    return cachedPicture (cap.key, 52, 70, [&cap] (juce::Graphics& g, int w, int h)
+    return cachedPicture (cap.key, 52, 70, scale, [&cap] (juce::Graphics& g, int w, int h)
                           { buttonCap (g, juce::Rectangle<float> ((float) w, (float) h).reduced (1.0f), 5.0f, cap.top, cap.bottom); });
 }
 
-juce::Image ledSheetPicture()
+juce::Image ledSheetPicture (float scale)
 {
     const auto size = 2 * PictureLayout::ledCellSize;
-    return cachedPicture ("ledSheet", size, size, paintLedSheet);
+    return cachedPicture ("ledSheet", size, size, scale, [scale] (juce::Graphics& g, int, int) { paintLedSheet (g, scale); });
 }
 
-juce::Image digitStripPicture()
+juce::Image digitStripPicture (float scale)
 {
     using namespace PictureLayout;
-    return cachedPicture ("digitStrip", digitWidth, digitPitch * 10 - 1, paintDigitStrip);
+    return cachedPicture ("digitStrip", digitWidth, digitPitch * 10 - 1, scale,
+                          [scale] (juce::Graphics& g, int, int) { paintDigitStrip (g, scale); });
 }
 
-juce::Image digitFieldPicture()
+juce::Image digitFieldPicture (float scale)
 {
-    return cachedPicture ("digitField", 160, 79, paintDigitField);
+    return cachedPicture ("digitField", 160, 79, scale, paintDigitField);
 }

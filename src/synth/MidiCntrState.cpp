@@ -125,6 +125,14 @@ void MidiCntrState::setEditBufferByte (int i, int value)
     programGroup->setCurrentByte (i, (juce::uint8) juce::jlimit (0, 255, value));
 }
 
+int MidiCntrState::setEditBufferParameter (int id, int value)
+{
+    const auto clamped = parameterTable.clampValue (id, value);
+    const ProgramLock::ScopedLockType sl (programLock);
+    programGroup->setCurrentByte (id, (juce::uint8) juce::jlimit (0, 255, clamped));
+    return clamped;
+}
+
 bool MidiCntrState::locationInRange (int group, int slot) const
 {
     return juce::isPositiveAndBelow (group, kNumGroups) && juce::isPositiveAndBelow (slot, kSlotsPerGroup);

@@ -2,6 +2,7 @@
 
 #include "storage/SettingsBlock.h"
 #include "synth/Bank_Program.h"
+#include "synth/EditorFrameState.h"
 #include "synth/GroupTransferState.h"
 #include "synth/HostValueQueue.h"
 #include "synth/HubListeners.h"
@@ -60,6 +61,10 @@ public:
     void setEditBuffer (const ProgramRecord& record);
     int getEditBufferByte (int i) const;
     void setEditBufferByte (int i, int value);
+    // A program parameter edited on the panel: the value limited to the
+    // parameter's range and written under the program lock; returns what was
+    // written.
+    int setEditBufferParameter (int id, int value);
 
     ProgramRecord getGroupSlot (int group, int slot) const;
     void setGroupSlot (int group, int slot, const ProgramRecord& record);
@@ -94,6 +99,15 @@ public:
     void setMidiChannel (int channel);
     bool getProgramChangeOption() const { return programChangeOption.load(); }
     void setProgramChangeOption (bool on);
+
+    // ---- the editor frame (MidiCntrState_Frame.cpp; message thread) --------
+    EditorFrameState& getFrameState() { return frameState; }
+    // The stored editor size as the editor opens with it (EditorSize rules).
+    int getEditorWidth() const;
+    int getEditorHeight() const;
+    float getZoom() const { return settings.getZoom(); }
+    // Stored as zoom x 1000, truncated.
+    void setZoom (float zoom) { setSettingsInt32 (SettingsBlock::kZoom, (int) (zoom * 1000.0f)); }
 
     // ---- globals -----------------------------------------------------------
     int getGlobal (int row) const;
@@ -234,6 +248,7 @@ private:
     juce::uint32 lastNrpnBreaks = 0;
 
     GroupTransferState groupTransfer;
+    EditorFrameState frameState;
     std::atomic<bool> useLoadedData { false };
 
     // The MIDI input thread's own: the SysEx being gathered and the parts of

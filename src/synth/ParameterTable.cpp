@@ -78,6 +78,14 @@ float ParameterTable::getMaximum (int id) const
     return juce::isPositiveAndBelow (id, 128) ? maximum[(size_t) id] : 0.0f;
 }
 
+int ParameterTable::clampValue (int id, int v) const
+{
+    const auto maximum = getMaximum (id);
+    if ((float) v > maximum)
+        return (int) maximum;
+    return juce::jmax (v, getMinimum (id));
+}
+
 juce::String ParameterTable::getHostName (int hostIndex) const
 {
     return juce::isPositiveAndBelow (hostIndex, (int) hostNames.size()) ? hostNames[(size_t) hostIndex] : juce::String();

@@ -21,6 +21,9 @@ public:
     int getMinimum (int byte) const;
     // The largest value; 399 for id 100. 0 for bytes without a row.
     float getMaximum (int id) const;
+    // v limited to the parameter's range: above the maximum gives the
+    // maximum (truncated), else at least the minimum.
+    int clampValue (int id, int v) const;
 
     juce::String getHostName (int hostIndex) const;   // 0-58
     int getIdOfHostIndex (int hostIndex) const;       // kNone outside 0-58

@@ -92,18 +92,23 @@ TEST (BankBlock, ReadingRestoresTheFortySlotsOnly)
     EXPECT_TRUE (p.getHub().getMessageCodeQueue().drain().empty());
 }
 
-TEST (BankBlock, DataShorterThanAWholeBlockChangesNothing)
+TEST (BankBlock, DataWithoutTheFortyProgramsChangesNothing)
 {
     KorvexAudioProcessor source;
     source.changeProgramName (0, "Other");
     const auto bank = bankOf (source);
 
-    for (int size : { 0, 24, 5143, 5144, 5272 })
+    // 5,144 bytes are the header and the forty programs: a real bank, with or
+    // without the current record and its index after them.
+    struct Case { int size; bool read; };
+    for (const auto c : { Case { 0, false }, Case { 24, false }, Case { 5143, false },
+                          Case { 5144, true }, Case { 5272, true }, Case { 5273, true } })
     {
         KorvexAudioProcessor p;
-        const auto before = p.getHub().getProgramGroup().getSlotStore();
-        p.setStateInformation (bank.getData(), size);
-        EXPECT_EQ (p.getHub().getProgramGroup().getSlotStore(), before) << size;
+        const auto before = p.getProgramName (0);
+        ASSERT_NE (before, "Other");
+        p.setStateInformation (bank.getData(), c.size);
+        EXPECT_EQ (p.getProgramName (0), c.read ? juce::String ("Other") : before) << c.size;
     }
 
     KorvexAudioProcessor p;

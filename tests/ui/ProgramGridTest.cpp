@@ -128,7 +128,8 @@ TEST (ProgramGrid, ACategoryListsTheUserGroupsInGroupThenSlotOrder)
     EXPECT_EQ (r.log.entries.back(), (Entry { 91, 4, 39 }));
 }
 
-TEST (ProgramGrid, AnEmptyCategoryGivesNoCellsButARightClickStillReports)
+// No menu opens on a program that is not there: an empty grid reports no click.
+TEST (ProgramGrid, AnEmptyCategoryGivesNoCellsAndReportsNoClick)
 {
     GridRig r;
     clearUserCategories (r.rig.hub);
@@ -142,9 +143,10 @@ TEST (ProgramGrid, AnEmptyCategoryGivesNoCellsButARightClickStillReports)
 
     rightClickAt (r.grid, 200, 10);
     rightClickAt (r.grid, 20, 10);
-    EXPECT_EQ (r.log.entries, (std::vector<Entry> { { 88, 0, 12 }, { 90, 0, 12 } }));
     clickAt (r.grid, 20, 10);
-    EXPECT_EQ (r.log.entries.size(), 2u) << "a left click on no cell tells nothing";
+    EXPECT_TRUE (r.log.entries.empty());
+    EXPECT_EQ (r.grid.getSelectedGroup(), 0);
+    EXPECT_EQ (r.grid.getSelectedSlot(), 12);
 }
 
 TEST (ProgramGrid, TheWheelStepsOneRowAndStopsAtBothEnds)

@@ -75,7 +75,7 @@ TEST (QelResor, KnobCapIsDrawnAtReducedOpacity)
     const auto drawn = drawnKnob (pictures, 30, 0);
 
     // cap 0: source (16, 10, 50, 50) to (8, 0); this pixel lies on the collar's rim above the knob
-    const juce::Point<int> at (33, 9);
+    const juce::Point<int> at (32, 11);
     const auto cap = pictures.getKnobCap (0).getPixelAt (at.x - 8 + 16, at.y + 10);
     ASSERT_GT (cap.getAlpha(), 200);
     EXPECT_NEAR (drawn.getPixelAt (at.x, at.y).getAlpha(), cap.getAlpha() * 187 / 255, 2);

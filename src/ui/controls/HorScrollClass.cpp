@@ -8,6 +8,15 @@ HorScrollClass::HorScrollClass (int maximumPosition)
     setSize (40, 14);
 }
 
+void HorScrollClass::setMaximum (int newMaximum)
+{
+    if (newMaximum == maximum)
+        return;
+    maximum = newMaximum;
+    position = juce::jlimit (0, juce::jmax (0, maximum), position);
+    repaint();
+}
+
 void HorScrollClass::setPosition (int newPosition)
 {
     if (newPosition == position)

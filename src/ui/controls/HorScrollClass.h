@@ -24,6 +24,10 @@ public:
     bool isDragging() const { return dragging; }
     bool isRepeating() const { return repeating; }
 
+    // A new range, for an owner whose content changed size; a position
+    // beyond it comes back to the new maximum without an announcement.
+    void setMaximum (int newMaximum);
+
     // Limited to 0..maximum; announces a change.
     void setPosition (int newPosition);
     // Steps by delta; nothing when the position already sits at that limit.
@@ -51,7 +55,7 @@ private:
     void jumpTo (int x);
     void stopRepeat();
 
-    const int maximum;
+    int maximum;
     int position = 0;
     bool dragging = false;
     bool repeating = false;

@@ -91,7 +91,7 @@ bool FileMan::canShowDialog() const
 
 void FileMan::browseForFile (int mode, int kind, const juce::String& defaultName, Done done)
 {
-    if ((mode != kOpen && mode != kSave) || dialogOpen || ! canShowDialog())
+    if ((mode != kOpen && mode != kSave) || dialogOpen || (! dialogStandIn && ! canShowDialog()))
     {
         if (done)
             done (false);
@@ -99,6 +99,20 @@ void FileMan::browseForFile (int mode, int kind, const juce::String& defaultName
     }
 
     setKind (kind);
+
+    if (dialogStandIn)
+    {
+        dialogOpen = true;
+        dialogStandIn (mode, kind, defaultName, [weak = juce::WeakReference<FileMan> (this), mode, kind, done] (const juce::File& result)
+        {
+            if (auto* self = weak.get())
+            {
+                self->dialogOpen = false;
+                self->finishBrowse (mode, kind, result, done);
+            }
+        });
+        return;
+    }
 
     const bool saving = mode == kSave;
     const auto initial = saving ? PlatformFolders::documentsFolder().getChildFile (defaultName) : juce::File();

@@ -57,6 +57,12 @@ public:
     // that gives, askToReplace decides, so nothing is ever replaced silently.
     void finishBrowse (int mode, int kind, const juce::File& result, Done done);
 
+    // Stands in for the system's dialog when set (tests): gets the mode, kind
+    // and default name, and answers with the chosen file, an empty File for a
+    // cancel. The answer goes on as the dialog's would (finishBrowse).
+    std::function<void (int mode, int kind, const juce::String& defaultName, std::function<void (const juce::File&)> answer)>
+        dialogStandIn;
+
     // Asked before a save may replace an existing file; answer (true)
     // replaces. Unset: the framework's own question box.
     std::function<void (const juce::File& existing, std::function<void (bool replace)> answer)> askToReplace;

@@ -1,6 +1,7 @@
 #include "ui/keyboard/PianoPad.h"
 
 #include "resources/PanelPictures.h"
+#include "resources/ScaledPicture.h"
 #include "ui/keyboard/KeyboardSettings.h"
 
 // ---- PianoKey -------------------------------------------------------------------
@@ -56,9 +57,10 @@ void PianoKey::release()
 
 void PianoKey::paint (juce::Graphics& g)
 {
-    const auto picture = keyPicture (black, isHeld());
-    g.drawImage (picture, 0, 0, (int) ((float) picture.getWidth() * scale), (int) ((float) picture.getHeight() * scale),
-                 0, 0, picture.getWidth(), picture.getHeight());
+    // drawn for the pixels it covers, so keys stay sharp on a HiDPI display
+    const auto pictureScale = scale * ScaledPicture::deviceScale (g);
+    const juce::Rectangle<float> unscaled (0.0f, 0.0f, black ? 16.0f : 25.0f, black ? 100.0f : 152.0f);
+    ScaledPicture::drawRegionInto (g, keyPicture (black, isHeld(), pictureScale), pictureScale, unscaled, unscaled * scale);
 }
 
 // ---- KeyOverlay ----------------------------------------------------------------

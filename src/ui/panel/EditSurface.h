@@ -16,7 +16,8 @@ class QelCont;
 // from the host and the synthesizer without reporting them back, and keeps
 // the two envelope graphs in step with the eight envelope parameters.
 //
-// The owner gives the size: 1764 x 330 times the scale.
+// The owner sets the scale, then the size: 1764 x 330 times the scale. The
+// editor's panel and the bank view's small preview are two surfaces.
 class EditSurface : public juce::Component,
                     public juce::ChangeListener
 {
@@ -26,8 +27,7 @@ public:
     EditSurface (KorvexAudioProcessor& processor, float scale);
     ~EditSurface() override;
 
-    // Stores the scale; the panel is redrawn at it on the next resize (and
-    // at once when the size already fits it).
+    // Stores the scale and lays the panel out at it.
     void setScale (float newScale);
     float getScale() const { return scale; }
 
@@ -40,7 +40,8 @@ public:
     // frame hands it over once both exist (nullptr: none).
     void setEnvelopePanel (EnvPanel* panel);
 
-    // A value from the host or the synthesizer: shown, never reported or sent.
+    // A value from the host or the synthesizer: shown, never written,
+    // reported or sent.
     void showParameterValue (int id, int value);
     // Shows edit-buffer bytes 0 to 99 and the program number.
     void refreshAllControls();
@@ -53,18 +54,25 @@ public:
     SevenSeg& getProgramDisplay() { return *programDisplay; }
     // The control bound to a parameter, or nullptr.
     QelCont* getControl (int id) const;
-    int getNumControls() const;
+    int getNumControls() const { return controls.size(); }
+    QelCont& getControlAt (int index) const { return *controls.getUnchecked (index); }
 
     void paint (juce::Graphics& g) override;
     void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
 private:
+    void layOut();
+
     KorvexAudioProcessor& processor;
     float scale;
     juce::Colour shading { 0xbb030403 };
+    juce::OwnedArray<QelCont> controls;
     std::unique_ptr<SevenSeg> programDisplay;
     juce::Component::SafePointer<EnvPanel> envelopePanel;
+    // The panel picture for the zoom and display scale it was last drawn at.
+    juce::Image panelPicture;
+    float panelPictureScale = 0.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditSurface)
 };

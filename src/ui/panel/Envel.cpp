@@ -1,6 +1,7 @@
 #include "ui/panel/Envel.h"
 
 #include "resources/QelResor.h"
+#include "resources/ScaledPicture.h"
 #include "ui/panel/PanelLayout.h"
 
 #include <cmath>
@@ -9,6 +10,9 @@ namespace
 {
 constexpr float unitWidth = 58.0f / 127.0f;   // pixels per stage unit, both ways
 constexpr float leftX = 5.0f, topY = 4.0f, graphHeight = 64.0f;
+// The release end stays this far inside the graph's right edge, so a long
+// envelope can still be seen whole and grabbed.
+constexpr float rightMargin = 5.0f;
 constexpr float sustainWidth = 120.0f;
 constexpr float stageMaximum = 127.0f;
 constexpr float grabThreshold = 0.6f;
@@ -19,7 +23,8 @@ constexpr int releaseReportMilliseconds = 100;
 bool near (float a, float b) { return a - handleReach < b && b < a + handleReach; }
 } // namespace
 
-Envel::Envel (const QelResor& picturesToUse) : pictures (picturesToUse)
+Envel::Envel (const QelResor& picturesToUse)
+    : pictures (picturesToUse), grid ([] (float s) { return envelopeGridPicture (s); })
 {
     setOpaque (true);
     setBufferedToImage (true);
@@ -40,11 +45,20 @@ void Envel::setStage (Stage stage, float value)
     repaint();
 }
 
+float Envel::timeUnitWidth() const
+{
+    // shrinks only when the whole envelope no longer fits the graph
+    const auto units = juce::jmax (0.0f, stages[attack]) + juce::jmax (0.0f, stages[decay]) + sustainWidth
+                     + juce::jmax (0.0f, stages[release]);
+    const auto room = (float) kWidth - leftX - rightMargin;
+    return juce::jmin (unitWidth, room / units);
+}
+
 void Envel::updateGeometry()
 {
-    const auto k = unitWidth;
+    const auto k = timeUnitWidth();
     const auto baseline = topY + graphHeight;
-    const auto sustainY = baseline - k * stages[sustain];
+    const auto sustainY = baseline - unitWidth * juce::jlimit (0.0f, stageMaximum, stages[sustain]);
     points[0] = { leftX, baseline };
     points[1] = { leftX + k * stages[attack], topY };
     points[2] = { points[1].x + k * stages[decay], sustainY };
@@ -73,8 +87,12 @@ int Envel::handleAt (float x, float y) const
 void Envel::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
-    if (const auto& grid = pictures.getGridImage(); grid.isValid())
-        g.drawImage (grid, 0, 0, (int) (kWidth * scale), (int) (kHeight * scale), 0, 0, kWidth, kHeight);
+    if (pictures.getGridImage().isValid())
+    {
+        const auto pictureScale = scale * ScaledPicture::deviceScale (g);
+        ScaledPicture::drawRegionInto (g, grid.get (pictureScale), pictureScale, { 0.0f, 0.0f, (float) kWidth, (float) kHeight },
+                                       { 0.0f, 0.0f, (float) (int) (kWidth * scale), (float) (int) (kHeight * scale) });
+    }
     g.setColour (juce::Colour (0x66cdcdcd));
     g.fillPath (outline);
     g.setColour (juce::Colour (0xffcccccc));

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "resources/ScaledPicture.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
 
 class QelResor;
 
@@ -50,8 +54,12 @@ public:
 private:
     void timerCallback() override;
     void report (int code);
+    // Pixels per unit of time: 58/127, less when a long envelope would
+    // leave the graph.
+    float timeUnitWidth() const;
 
     const QelResor& pictures;
+    ScaledPictureHolder grid;
     float stages[4] { 30.0f, 30.0f, 30.0f, 30.0f };
     int section = 0;
     float scale = 1.0f;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "resources/ScaledPicture.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
 
 class KorvexAudioProcessor;
 
@@ -28,6 +32,8 @@ public:
 private:
     KorvexAudioProcessor& processor;
     float scale = 1.0f;
+    ScaledPictureHolder digitStrip;
+    ScaledPictureHolder field;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SevenSeg)
 };

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "library/CatContainer.h"
+#include "library/PageButtons.h"
+#include "library/PageDialog.h"
+#include "library/QelFile.h"
+#include "library/SimpleLabel.h"
+#include "ui/controls/ParDes.h"
+#include "ui/frame/FileMan.h"
+
+class KorvexAudioProcessor;
+
+// The LIBRARY page of the Preset Manager: the library list, the command
+// buttons, the category panel with its counts, the chosen category's name and
+// the hint line. Every row selected becomes the host's current program and
+// the edit buffer at once. The page reads the default library when the
+// Preset Manager creates it and writes it back when it goes, if it changed.
+class LibClass : public juce::Component,
+                 public LibButListener,
+                 public textmsgListener,
+                 public QelFileListener,
+                 public CatListener
+{
+public:
+    // Button ids.
+    static constexpr int kLoad = 1319, kSave = 1209, kClearAll = 1205, kRename = 1203, kDelete = 1204,
+                         kAddCurrent = 1207, kDone = 1201;
+    // Dialog codes and kinds.
+    static constexpr int kAppendOrSaveCode = 256, kClearCode = 768, kDeleteCode = 1024, kRenameCode = 1280,
+                         kAddCode = 1536, kInformationCode = 0;
+    static constexpr int kAppendKind = 5, kSaveKind = 6;
+    // LOAD menu ids beside 100-109 (the hub's groups).
+    static constexpr int kFromLibraryFile = 200, kFromGroupFile = 300, kFromPresetBank = 777, kFirstGroupItem = 100;
+
+    explicit LibClass (KorvexAudioProcessor& processor);
+    ~LibClass() override;
+
+    // Reads the default library (once, when the Preset Manager creates the page).
+    void openDefaultLibrary();
+
+    QelFile& getList() { return list; }
+    CatContainer& getCategoryPanel() { return categoryPanel; }
+    const SimpleLabel& getCategoryTitle() const { return categoryTitle; }
+    const HintLine& getStatusLine() const { return statusLine; }
+    PageButtons& getButtons() { return buttons; }
+    PageDialog& getDialog() { return dialog; }
+    FileMan& getFileMan() { return files; }
+    // A question or form covers the page: its answer is about the selection as it is.
+    bool isAsking() const { return dialog.isShowing(); }
+
+    ParDes buildLoadMenu() const;
+    void loadMenuChosen (int id);
+
+    void libButtonClicked (LibBut* button, int id) override;
+    void libButtonEntered (LibBut* button, int) override { statusLine.showHintOf (button); }
+    void libButtonExited (LibBut*, int) override { statusLine.showHintOf (nullptr); }
+    void textMsgOk (int code, int kind) override;
+    void textMsgNo (int code, int kind) override;
+    void textMsgCancel (int code, int kind) override;
+    void qelFileEvent (int code, int value) override;
+    void qelFileDoubleClicked (int code, int value) override;
+    void categoryChosen (int category) override;
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    void updateButtons();
+    void applySelected();
+    void showCounts();
+
+    void askRename();
+    void askDelete();
+    void askAddCurrent();
+    void renameSelected();
+    void addCurrentProgram (const juce::String& name, int category);
+    void askAppendOrReplace();
+
+    // Files (LibClass_Files.cpp). `thenAsk` runs only while the page exists,
+    // once something was read into the pending records.
+    // A library file (kind 4) or a program-group file (kind 3).
+    void chooseFileToImport (int kind, std::function<void()> thenAsk);
+    void importFile (const juce::String& path, bool asLibrary, const std::function<void()>& thenAsk);
+    void importPresetBank();
+    // Asks for a file and writes the library there; saved (true) only when it was written.
+    void saveAs (std::function<void (bool saved)> done);
+    void writeDefaultLibrary() const;
+
+    KorvexAudioProcessor& processor;
+    juce::Colour background { 0xff373535 };
+    PageButtons buttons;
+    QelFile list;
+    HintLine statusLine;
+    PageDialog dialog;
+    CatContainer categoryPanel;
+    SimpleLabel categoryTitle { juce::Colour (0xff373535), 16.0f, juce::Font::bold, juce::Justification::centredLeft };
+    FileMan files;
+};

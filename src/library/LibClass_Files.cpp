@@ -1,0 +1,128 @@
+#include "library/LibClass.h"
+
+#include "library/LibraryFile.h"
+#include "plugin/KorvexAudioProcessor.h"
+#include "storage/FileBytes.h"
+#include "storage/ProgramFiles.h"
+#include "storage/SettingsPaths.h"
+
+namespace
+{
+constexpr int kLibraryOpenKind = 4;
+constexpr int kGroupOpenKind = 3;
+constexpr int kLibrarySaveKind = 104;
+} // namespace
+
+ParDes LibClass::buildLoadMenu() const
+{
+    ParDes menu;
+    menu.addItem (kFromLibraryFile, "From Library File");
+    menu.addItem (kFromGroupFile, "From Program Group File");
+    for (int k = 0; k < kNumGroups; ++k)
+    {
+        if (k % 5 == 0)
+            menu.addItem (0, {});
+        menu.addItem (kFirstGroupItem + k, "Load From " + processor.getHub().getGroup (k)->getName());
+    }
+    menu.addItem (0, {});
+    menu.addItem (kFromPresetBank, "Import from FX Preset Bank");
+    return menu;
+}
+
+void LibClass::loadMenuChosen (int id)
+{
+    auto ask = [safeThis = juce::Component::SafePointer<LibClass> (this)] {
+        if (safeThis != nullptr)
+            safeThis->askAppendOrReplace();
+    };
+
+    auto& hub = processor.getHub();
+    if (id >= kFirstGroupItem && id < kFirstGroupItem + kNumGroups)
+    {
+        list.importGroup (*hub.getGroup (id - kFirstGroupItem), kSlotsPerGroup, hub.getProgramLock());
+        ask();
+    }
+    else if (id == kFromLibraryFile)
+        chooseFileToImport (kLibraryOpenKind, ask);
+    else if (id == kFromGroupFile)
+        chooseFileToImport (kGroupOpenKind, ask);
+    else if (id == kFromPresetBank)
+    {
+        list.importGroup (hub.getProgramGroup(), kSlotsPerGroup, hub.getProgramLock());
+        ask();
+    }
+}
+
+void LibClass::chooseFileToImport (int kind, std::function<void()> thenAsk)
+{
+    files.browseForFile (FileMan::kOpen, kind, {},
+                         [safeThis = juce::Component::SafePointer<LibClass> (this), kind, thenAsk] (bool chosen) {
+                             if (safeThis == nullptr)
+                                 return;
+                             safeThis->list.clearPending();
+                             if (chosen)
+                                 safeThis->importFile (safeThis->files.getChosenPath(), kind == kLibraryOpenKind, thenAsk);
+                         });
+}
+
+void LibClass::importFile (const juce::String& path, bool asLibrary, const std::function<void()>& thenAsk)
+{
+    // A library file must start with its tag; one starting with F0 is read as
+    // a program-group file; anything else brings nothing, and the user hears so.
+    const auto bytes = files.readFile (path);
+    const auto content = LibraryFile::classify (bytes.getData(), bytes.getSize());
+    if (asLibrary && content == LibraryFile::Content::library)
+    {
+        list.parseRecords (bytes.getData(), bytes.getSize(), (size_t) LibraryFile::kTagSize);
+        return thenAsk();
+    }
+
+    const bool groupFile = asLibrary ? content == LibraryFile::Content::groupFile : content != LibraryFile::Content::library;
+    if (groupFile && files.readProgramGroupFile (path))
+    {
+        list.parseProgramDumps (files.getFileBytes());
+        return thenAsk();
+    }
+
+    dialog.tellNoProgramsIn (path);
+}
+
+void LibClass::saveAs (std::function<void (bool)> done)
+{
+    files.browseForFile (FileMan::kSave, kLibrarySaveKind, "Untitled",
+                         [safeThis = juce::Component::SafePointer<LibClass> (this), done] (bool chosen) {
+                             if (safeThis == nullptr)
+                                 return;
+                             bool saved = false;
+                             if (chosen)
+                             {
+                                 const juce::File file (safeThis->files.getChosenPath());
+                                 saved = LibraryFile::write (file, safeThis->list.getModel().getRecords()).wasOk();
+                                 if (! saved)
+                                     safeThis->dialog.tellNotSaved (file);
+                             }
+                             if (done)
+                                 done (saved);
+                         });
+}
+
+void LibClass::openDefaultLibrary()
+{
+    const auto file = defaultLibraryFilePath();
+    const auto bytes = file.existsAsFile() ? FileBytes::read (file, ProgramFiles::kMaxBytes) : juce::MemoryBlock();
+    const auto records = LibraryFile::recordsOf (bytes.getData(), bytes.getSize());
+    if (recordBlockCount (records) > 0)
+        list.replaceFromDefault (records);
+    else
+        list.setFilter (LibraryModel::kShowAll);
+}
+
+void LibClass::writeDefaultLibrary() const
+{
+    // Only an instance that changed the library writes it: another one open
+    // at the same time keeps what it wrote. An emptied library is written too
+    // (as its two tags), so it stays empty.
+    const auto file = defaultLibraryFilePath();
+    if (list.getModel().hasChanged() && file != juce::File())
+        LibraryFile::write (file, list.getModel().getRecords());
+}

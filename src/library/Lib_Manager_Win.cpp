@@ -1,0 +1,42 @@
+#include "library/Lib_Manager_Win.h"
+
+#include "library/Plugin_Bank.h"
+
+Lib_Manager_Win::Lib_Manager_Win (KorvexAudioProcessor& processor)
+    : juce::DocumentWindow ({}, juce::Colour (0xff000000), 0, false), content (new Lib_Manager_Comp (processor))
+{
+    setTitleBarHeight (0);
+    setContentOwned (content, true);
+    content->setWindow (this);
+}
+
+std::unique_ptr<Lib_Manager_Win> Lib_Manager_Win::create (KorvexAudioProcessor& processor,
+                                                          winToolListener& closeListener, KeyPlayListener& keyListener)
+{
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+        return nullptr;
+
+    auto window = std::make_unique<Lib_Manager_Win> (processor);
+    window->addToDesktop();   // a top-level window of its own
+    auto& content = window->getContent();
+    content.getCloseButton().addListener (&closeListener);
+    content.setSize (kWidth, kHeight);
+    window->centreWithSize (kWidth, kHeight);
+    content.getKeyStrip().addListener (&keyListener);   // after the content: it hears the keys first
+    return window;
+}
+
+void Lib_Manager_Win::bringForward()
+{
+    setAlwaysOnTop (false);
+    setAlwaysOnTop (true);
+    setVisible (true);
+    toFront (true);
+    content->getKeyStrip().grabKeyboardFocus();
+
+    if (content->isPresetBankPageShowing())
+    {
+        content->showPresetBankPage();
+        content->getPresetBankPage()->openSetCurrentDialog();
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "library/ProgramRecordBlock.h"
+
+#include <juce_core/juce_core.h>
+
+// Library files ("*.p5_l", and the default library "default_Lib..p5_l" in the
+// settings folder): a 13-byte lead tag, the records in order, a 13-byte trail
+// tag. No count, version or checksum: N records make N * 128 + 26 bytes.
+namespace LibraryFile
+{
+constexpr const char* kLeadTag = "PX______Libr>";
+constexpr const char* kTrailTag = "<PX______Libr";
+constexpr int kTagSize = 13;
+
+// What a file chosen for import turns out to be.
+enum class Content
+{
+    library,     // starts with the lead tag: records follow it
+    groupFile,   // starts with F0: program dumps, read as a program-group file
+    foreign      // anything else: nothing of it is imported
+};
+Content classify (const void* data, size_t size);
+
+// The file image: both tags around the records. An empty library gives the
+// 26 bytes of tags, so a library emptied on purpose stays empty.
+juce::MemoryBlock buildImage (const ProgramRecordBlock& records);
+
+// The whole records of a file with the lead tag (the trail tag is what is
+// left over after the last whole record); empty for any other data.
+ProgramRecordBlock recordsOf (const void* data, size_t size);
+
+// Writes the image through a temporary file renamed over the target.
+juce::Result write (const juce::File& file, const ProgramRecordBlock& records);
+}

@@ -1,0 +1,105 @@
+#include "library/ProgramRecordBlock.h"
+
+#include "synth/DSI_Program.h"
+
+#include <cstring>
+
+namespace
+{
+juce::uint8* recordAt (ProgramRecordBlock& block, int n)
+{
+    return static_cast<juce::uint8*> (block.getData()) + (size_t) n * kProgramBytes;
+}
+
+const juce::uint8* recordAt (const ProgramRecordBlock& block, int n)
+{
+    return static_cast<const juce::uint8*> (block.getData()) + (size_t) n * kProgramBytes;
+}
+
+bool isRecord (const ProgramRecordBlock& block, int n)
+{
+    return n >= 0 && n < recordBlockCount (block);
+}
+} // namespace
+
+int recordBlockCount (const ProgramRecordBlock& block)
+{
+    return (int) (block.getSize() / (size_t) kProgramBytes);
+}
+
+ProgramRecord recordBlockGetRecord (const ProgramRecordBlock& block, int n)
+{
+    ProgramRecord record {};
+    if (isRecord (block, n))
+        std::memcpy (record.data(), recordAt (block, n), record.size());
+    return record;
+}
+
+juce::String recordBlockGetName (const ProgramRecordBlock& block, int n)
+{
+    if (! isRecord (block, n))
+        return {};
+
+    juce::String name;
+    const auto* bytes = recordAt (block, n) + kNameOffset;
+    for (int i = 0; i < kNameLength; ++i)
+    {
+        const auto value = (juce::int8) bytes[i];
+        name << (value >= 32 ? juce::String::charToString ((juce::juce_wchar) value) : juce::String ("A"));
+    }
+    return name;
+}
+
+void recordBlockSetName (ProgramRecordBlock& block, int n, const juce::String& text)
+{
+    if (isRecord (block, n))
+        ProgramName::write (recordAt (block, n) + kNameOffset, text);
+}
+
+int recordBlockGetCategory (const ProgramRecordBlock& block, int n)
+{
+    return isRecord (block, n) ? (int) recordAt (block, n)[kCategoryByte] : 0;
+}
+
+void recordBlockSetCategory (ProgramRecordBlock& block, int n, int category)
+{
+    if (isRecord (block, n))
+        recordAt (block, n)[kCategoryByte] = (juce::uint8) category;
+}
+
+bool recordBlockContains (const ProgramRecordBlock& block, const juce::uint8* record)
+{
+    const int count = recordBlockCount (block);
+    for (int n = 0; n < count; ++n)
+    {
+        const auto* candidate = recordAt (block, n);
+        // The category and name bytes differ most often: compare them first.
+        if (candidate[kCategoryByte] == record[kCategoryByte] && candidate[kNameOffset] == record[kNameOffset]
+            && std::memcmp (candidate, record, (size_t) kProgramBytes) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool recordBlockContains (const ProgramRecordBlock& block, const ProgramRecord& record)
+{
+    return recordBlockContains (block, record.data());
+}
+
+bool recordBlockAppend (ProgramRecordBlock& block, const void* data, size_t size)
+{
+    if (data == nullptr || size != (size_t) kProgramBytes
+        || recordBlockContains (block, static_cast<const juce::uint8*> (data)))
+        return false;
+
+    // Bytes after the last whole record, if any, are dropped first.
+    block.setSize ((size_t) recordBlockCount (block) * kProgramBytes);
+    block.append (data, size);
+    return true;
+}
+
+void recordBlockRemove (ProgramRecordBlock& block, int n)
+{
+    if (isRecord (block, n))
+        block.removeSection ((size_t) n * kProgramBytes, (size_t) kProgramBytes);
+}

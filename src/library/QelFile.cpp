@@ -1,0 +1,105 @@
+#include "library/QelFile.h"
+
+#include "synth/Bank_Program.h"
+
+ProgramListView::RowContent QelFile::getRowContent (int row) const
+{
+    const int record = model.recordOfRow (row);
+    return { recordBlockGetName (model.getRecords(), record), recordBlockGetCategory (model.getRecords(), record) };
+}
+
+void QelFile::notify (int code, int value)
+{
+    listeners.call ([code, value] (QelFileListener& l) { l.qelFileEvent (code, value); });
+}
+
+void QelFile::doubleClicked()
+{
+    listeners.call ([] (QelFileListener& l) { l.qelFileDoubleClicked (0, 0); });
+}
+
+void QelFile::viewRebuilt()
+{
+    resetScroll();
+    repaint();
+    notify (kCountsChanged, kAllCounters);
+}
+
+void QelFile::setFilter (int mode)
+{
+    model.setFilter (mode);
+    viewRebuilt();
+}
+
+void QelFile::selectRow (int row)
+{
+    if (! model.selectRow (row))
+        return;
+    repaint();
+    notify (kRowSelected, model.getSelectedRecord());
+}
+
+void QelFile::selectRowAndReveal (int row)
+{
+    if (! model.selectRow (row))
+        return;
+
+    // Steps of one row, as the Up and Down keys make them: the view moves
+    // only when the row would leave it.
+    const int capacity = getCapacity();
+    const int count = getNumRows();
+    int first = getFirstVisibleRow();
+    if (row < first)
+        first = juce::jmax (0, juce::jmin (count - capacity, row < capacity - 1 ? 0 : juce::jmin (count - 1, row)));
+    if (row > first + capacity - 1)
+        first = row < capacity - 1 ? 0 : juce::jmin (count - capacity, juce::jmin (count - 1, first + 1));
+    setFirstVisibleRow (first);
+
+    notify (kRowSelected, model.getSelectedRecord());
+}
+
+void QelFile::addProgram (const juce::String& name, const ProgramRecord& record)
+{
+    const bool shown = model.addProgram (name, record);
+    viewRebuilt();
+    if (shown)
+        selectRow (getNumRows() - 1);
+}
+
+void QelFile::removeSelected()
+{
+    if (! model.hasSelectedRecord())
+        return;
+    model.removeSelected();
+    viewRebuilt();
+}
+
+void QelFile::clear()
+{
+    model.clear();
+    viewRebuilt();
+}
+
+void QelFile::commitPending (bool append)
+{
+    if (model.getPendingCount() == 0)
+        return;
+    model.commitPending (append);
+    viewRebuilt();
+}
+
+void QelFile::replaceFromDefault (const ProgramRecordBlock& records)
+{
+    model.replaceFromDefault (records);
+    viewRebuilt();
+}
+
+void QelFile::importGroup (const Bank_Program& group, int count, juce::SpinLock& programLock)
+{
+    juce::MemoryBlock slots;
+    {
+        const juce::SpinLock::ScopedLockType sl (programLock);
+        slots = concatenatedSlots (group, count);
+    }
+    model.parseRecords (slots.getData(), slots.getSize(), 0);
+}

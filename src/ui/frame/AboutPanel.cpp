@@ -1,0 +1,67 @@
+#include "ui/frame/AboutPanel.h"
+
+#include "resources/PanelPictures.h"
+
+AboutPanel::AboutPanel (const juce::String& versionText, int displayMs, int model)
+    : version (versionText), picture (aboutPicture (model == 0 ? 0 : 1))
+{
+    setWantsKeyboardFocus (true);
+    if (displayMs > 0)
+    {
+        timerRunning = true;
+        startTimer (displayMs);
+    }
+}
+
+void AboutPanel::placeIn (int w, int h)
+{
+    setBounds (0, 0, w, h);
+    pictureX = (w - kPanelWidth) / 2;
+    pictureY = (h - kPanelHeight) / 3;
+    repaint();
+}
+
+void AboutPanel::stopDisplayTime()
+{
+    timerRunning = false;
+    stopTimer();
+}
+
+juce::String AboutPanel::getVersionLine() const
+{
+    return "Version " + version + " - October 16, 2023";
+}
+
+void AboutPanel::mouseDown (const juce::MouseEvent&)
+{
+    sendChangeMessage();
+}
+
+bool AboutPanel::keyPressed (const juce::KeyPress& key)
+{
+    // While the page is modal the key strip does not hear Escape.
+    if (key == juce::KeyPress::escapeKey)
+    {
+        sendChangeMessage();
+        return true;
+    }
+    return false;
+}
+
+void AboutPanel::timerCallback()
+{
+    stopDisplayTime();
+    sendChangeMessage();
+}
+
+void AboutPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xaa000000));
+    g.setOpacity (1.0f);
+    g.drawImageAt (picture, pictureX, pictureY);
+
+    g.setColour (juce::Colours::white);
+    g.setFont (juce::Font (juce::Font::getDefaultSansSerifFontName(), 15.0f, juce::Font::plain));
+    g.drawText (getVersionLine(), juce::Rectangle<int> (pictureX + 244, pictureY + 84, 252, 30),
+                juce::Justification::centredLeft, true);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The about page: over the whole editor, a picture of the synthesizer model
+// with the plug-in's version and release date. A click, Escape or the end of
+// its display time send a change message; the frame then closes it.
+class AboutPanel : public juce::Component,
+                   public juce::ChangeBroadcaster,
+                   public juce::Timer
+{
+public:
+    static constexpr int kPanelWidth = 600;
+    static constexpr int kPanelHeight = 460;
+
+    // displayMs above 0: the page asks to close after that long. Model 0 shows
+    // the Prophet-5 picture, any other the Prophet-10.
+    AboutPanel (const juce::String& versionText, int displayMs, int model);
+
+    // Over an area of w x h: the picture centred across, a third down.
+    void placeIn (int w, int h);
+    juce::Point<int> getPicturePosition() const { return { pictureX, pictureY }; }
+    bool isTimerRunning() const { return timerRunning; }
+    // Stops the display time (the page is closing).
+    void stopDisplayTime();
+    // The line written beside the picture.
+    juce::String getVersionLine() const;
+
+    void mouseDown (const juce::MouseEvent&) override;
+    bool keyPressed (const juce::KeyPress&) override;
+    void paint (juce::Graphics&) override;
+    void timerCallback() override;
+
+private:
+    int pictureX = 0;
+    int pictureY = 0;
+    bool timerRunning = false;
+    const juce::String version;
+    juce::Image picture;
+};

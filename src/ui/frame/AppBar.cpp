@@ -1,0 +1,77 @@
+#include "ui/frame/AppBar.h"
+
+#include "plugin/KorvexAudioProcessor.h"
+#include "resources/PanelPictures.h"
+#include "ui/frame/FrameCommands.h"
+
+AppSetBarBut::AppSetBarBut()
+{
+    setSize (36, 36);
+}
+
+void AppSetBarBut::paint (juce::Graphics& g)
+{
+    g.setColour (juce::Colour (0xff999999));
+    for (const int y : { 4, 10, 16 })
+        g.fillRect (4, y, 20, 3);
+}
+
+void AppSetBarBut::mouseUp (const juce::MouseEvent&)
+{
+    sendChangeMessage();
+}
+
+AppBar::AppBar (int height, KorvexAudioProcessor& processor)
+    : barHeight (height), barPicture (toolBarPicture())
+{
+    addAndMakeVisible (presetManagerButton);
+    presetManagerButton.setTooltip ("Preset Manager  ( F5 )");
+    presetManagerButton.setBounds (4, 0, 36, 36);
+
+    for (int i = 0; i < kToolbarButtons; ++i)
+    {
+        const auto& row = toolbarCommands[(size_t) i];
+        auto* button = buttons.add (new QelBut (row.text, row.id, QelBut::kFlatFace));
+        addChildComponent (button);
+        if (row.tooltip != nullptr)
+            button->setTooltip (row.tooltip);
+        button->setGeometry (kFirstButtonX + kButtonPitch * i, 3, 50, 16, true);
+        button->setFontHeight (11.0f);
+        button->setVisible (true);
+    }
+
+    const int nextX = kFirstButtonX + kButtonPitch * kToolbarButtons;
+    channelLabel.setup ({}, "Arial", 12.0f);
+    channelLabel.setClickableLook();
+    channelLabel.setTooltip ("MIDI Channel");
+    channelLabel.setBounds (nextX + 18, 2, 70, 16);
+    addAndMakeVisible (channelLabel);
+    showChannel (processor.getHub().getMidiChannel());
+
+    setSize (1024, barHeight);
+}
+
+QelBut* AppBar::findButton (int commandId) const
+{
+    for (auto* button : buttons)
+        if (button->getId() == commandId)
+            return button;
+    return nullptr;
+}
+
+void AppBar::showChannel (int channel)
+{
+    channelLabel.setText ("Channel: " + juce::String (channel));
+}
+
+void AppBar::paint (juce::Graphics& g)
+{
+    const int w = getWidth(), h = getHeight();
+    g.setColour (juce::Colour (0xff000000));
+    g.drawImage (barPicture, 0, 0, w, h, 0, 0, barPicture.getWidth(), barPicture.getHeight());
+    g.fillAll (juce::Colour (0x66010101));
+    g.setColour (juce::Colour (0xff050505));
+    g.drawLine (0.0f, (float) (h - 1), (float) w, (float) (h - 1));
+    g.setColour (juce::Colour (0xff010101));
+    g.drawLine (0.0f, (float) h, (float) w, (float) h);
+}

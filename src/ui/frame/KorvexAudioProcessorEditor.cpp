@@ -1,0 +1,46 @@
+#include "ui/frame/KorvexAudioProcessorEditor.h"
+
+#include "plugin/KorvexAudioProcessor.h"
+#include "ui/frame/MainComp.h"
+
+KorvexAudioProcessorEditor::KorvexAudioProcessorEditor (KorvexAudioProcessor& processor)
+    : juce::AudioProcessorEditor (processor)
+{
+    setResizable (true, false);   // the host may resize it; the corner is our own
+    sizeLimits.setSizeLimits (EditorSize::kMinWidth, EditorSize::kMinHeight, EditorSize::kMaxWidth, EditorSize::kMaxHeight);
+    setConstrainer (&sizeLimits);
+
+    mainComp = std::make_unique<MainComp> (processor);
+    addAndMakeVisible (*mainComp);
+    mainComp->addChangeListener (this);
+
+    resizeCorner = std::make_unique<juce::ResizableCornerComponent> (this, &sizeLimits);
+    addAndMakeVisible (*resizeCorner);
+
+    auto& hub = processor.getHub();
+    setSize (hub.getEditorWidth(), hub.getEditorHeight());
+}
+
+KorvexAudioProcessorEditor::~KorvexAudioProcessorEditor()
+{
+    mainComp->removeChangeListener (this);
+    resizeCorner.reset();
+    mainComp.reset();
+}
+
+void KorvexAudioProcessorEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff000000));
+}
+
+void KorvexAudioProcessorEditor::resized()
+{
+    mainComp->setBounds (mainComp->getX(), mainComp->getY(), getWidth(), getHeight());
+    resizeCorner->setBounds (getWidth() - kCornerSize, getHeight() - kCornerSize, kCornerSize, kCornerSize);
+}
+
+void KorvexAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == mainComp.get())
+        setBounds (getX(), getY(), mainComp->getWidth(), getHeight());
+}

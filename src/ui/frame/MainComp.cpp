@@ -1,0 +1,117 @@
+#include "ui/frame/MainComp.h"
+
+#include "plugin/KorvexAudioProcessor.h"
+#include "ui/controls/MsgCont.h"
+#include "ui/frame/AppBar.h"
+#include "ui/frame/EditBar.h"
+#include "ui/frame/EditorPanel.h"
+#include "ui/keyboard/KeyBrd.h"
+
+MainComp::MainComp (KorvexAudioProcessor& processor)
+    : juce::AudioProcessorEditor (processor), owner (processor), hub (processor.getHub())
+{
+    createChildren();
+    hub.getFrameState().layoutEnabled = true;
+}
+
+MainComp::~MainComp()
+{
+    destroyChildren();
+    cancelPendingUpdate();
+    stopTimer();
+}
+
+void MainComp::createChildren()
+{
+    toolBar = std::make_unique<AppBar> (kToolBarHeight, owner);
+    addAndMakeVisible (*toolBar);
+    toolBar->setBounds (0, 0, getWidth(), kToolBarHeight);
+    toolBar->getChannelLabel().addChangeListener (this);
+
+    hub.addStateListener (this);
+    storeDisplayArea();
+
+    auto& pictures = owner.getPictures();
+    pictures.loadKnobImages();
+    pictures.loadGridImage();
+
+    // A transfer that ran when an earlier editor closed is forgotten.
+    auto& transfer = hub.getGroupTransfer();
+    transfer.active = false;
+    transfer.receiving = false;
+    transfer.transmitting = false;
+
+    createEditorPanel();
+
+    programBar = std::make_unique<EditBar> (owner);
+    addAndMakeVisible (*programBar);
+    programBar->setBounds (0, 0, getWidth(), kToolBarHeight);
+    programBar->getEnvelopesButton().addListener (this);
+    auto& envelopes = programBar->getEnvelopePanel();
+    envelopes.getFilterGraph().addChangeListener (this);
+    envelopes.getAmplifierGraph().addChangeListener (this);
+    panelHost->getSurface().setEnvelopePanel (&envelopes);
+
+    keyboardBar = std::make_unique<KeyBrd> (hub);
+    addChildComponent (*keyboardBar);
+    keyboardBar->addChangeListener (this);
+    keyboardBar->getKeyStrip().addListener (this);
+    keyboardBar->setAlwaysOnTop (true);
+    keyboardBar->setVisible (true);
+
+    setSize (hub.getEditorWidth(), hub.getEditorHeight());
+    panelHost->setBounds (0, kToolBarHeight, getWidth(), EditorPanel::kPanelHeight);
+    panelHost->setVisible (true);
+
+    openAboutOnFirstOpening();
+
+    refreshViews();
+    layoutChildren();
+    hub.requestGlobals();
+}
+
+void MainComp::createEditorPanel()
+{
+    panelHost = std::make_unique<EditorPanel> (owner);
+    addChildComponent (*panelHost);
+    for (int i = 0; i < toolBar->getNumButtons(); ++i)
+        toolBar->getButton (i)->addListener (this);
+    panelHost->getZoomCorner().addChangeListener (this);
+    panelHost->getSurface().getProgramDisplay().addChangeListener (this);
+    toolBar->getPresetManagerButton().addChangeListener (this);
+}
+
+void MainComp::storeDisplayArea()
+{
+    // With no display the frame state keeps what it had (1920 x 1040 at first).
+    auto& state = hub.getFrameState();
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()))
+    {
+        state.userAreaWidth = display->userArea.getWidth();
+        state.userAreaHeight = display->userArea.getHeight();
+    }
+}
+
+void MainComp::openAboutOnFirstOpening()
+{
+    if (! hub.getFrameState().firstOpeningDone)
+        toggleAbout (kAboutDisplayMs);
+}
+
+void MainComp::destroyChildren()
+{
+    // The windows first (the Preset Manager among them), then the frame's strips.
+    windows.clear();
+    openOrder.clear();
+    hub.removeStateListener (this);
+    panelHost.reset();
+    toolBar.reset();
+    programBar.reset();
+    keyboardBar.reset();
+    messageBox.reset();
+}
+
+int MainComp::frameWidth() const
+{
+    return getWidth();
+}

@@ -1,0 +1,164 @@
+#include "ui/frame/MainComp.h"
+
+#include "plugin/KorvexAudioProcessor.h"
+#include "ui/frame/AppBar.h"
+#include "ui/frame/EditBar.h"
+#include "ui/frame/EditorPanel.h"
+#include "ui/frame/MessageCodeWords.h"
+#include "ui/keyboard/KeyBrd.h"
+
+// The one road from the core to the screen: the hub posts message codes from
+// any thread; the frame drains them here, on the message thread, in order.
+
+struct MainComp::StatusRow
+{
+    int group;   // the status code >> 20; 0x52n codes by their full value
+    void (MainComp::*handle) (MessageCode::Word);
+};
+
+const MainComp::StatusRow MainComp::statusRows[] = {
+    { 0x400, &MainComp::onEditBufferLoaded },
+    { 0x410, &MainComp::onSynthOnline },
+    { 0x420, &MainComp::onGlobalsRequested },
+    { 0x430, &MainComp::onBulkReceiveDone },
+    { 0x440, &MainComp::onBulkProgramReceived },
+    { 0x460, &MainComp::onProgramStored },
+    { 0x480, &MainComp::onMidiChannelChanged },
+    { 0x500, &MainComp::onHostProgramSelected },
+    { 0x521, &MainComp::onVelocityChanged },
+    { 0x522, &MainComp::onOctaveChanged },
+    { 0x523, &MainComp::onProgramSearchRequested },
+};
+
+void MainComp::stateChanged()
+{
+    // Any thread: only schedules the drain.
+    triggerAsyncUpdate();
+}
+
+void MainComp::handleAsyncUpdate()
+{
+    // Codes posted meanwhile stay queued; their posting schedules the next drain.
+    for (const auto code : hub.getMessageCodeQueue().drain())
+        handleCode (code);
+}
+
+void MainComp::handleCode (MessageCode::Word code)
+{
+    const auto word = MessageCodeWords::read (code);
+    switch (word.kind)
+    {
+        case MessageCodeWords::Kind::midiEvent:
+            handleMidiEvent (code);
+            break;
+        case MessageCodeWords::Kind::parameter:
+            if (word.id < 100)
+                panelHost->getSurface().showParameterValue (word.id, word.value);
+            break;
+        case MessageCodeWords::Kind::status:
+            handleStatusCode (code);
+            break;
+        case MessageCodeWords::Kind::ignored:
+            break;
+    }
+}
+
+void MainComp::handleStatusCode (MessageCode::Word code)
+{
+    const int full = (int) (code >> 20);
+    for (const int group : { full, full & ~0xF })
+        for (const auto& row : statusRows)
+            if (row.group == group)
+                return (this->*row.handle) (code);
+}
+
+void MainComp::handleMidiEvent (MessageCode::Word code)
+{
+    // The keyboard bar's wheels show the value without sending it.
+    const auto wheel = MessageCodeWords::wheelShown (code);
+    if (wheel.wheel == MessageCodeWords::Wheel::pitch)
+        keyboardBar->getPitchWheel().setWheelValue (wheel.value, false);
+    else if (wheel.wheel == MessageCodeWords::Wheel::modulation)
+        keyboardBar->getModWheel().setWheelValue (wheel.value, false);
+}
+
+void MainComp::refreshViews()
+{
+    panelHost->getSurface().refreshAllControls();
+    programBar->getEnvelopePanel().refreshFromProgram();
+    programBar->updateDisplay();
+}
+
+// ---- status handlers ------------------------------------------------------------
+
+void MainComp::onEditBufferLoaded (MessageCode::Word)
+{
+    refreshViews();
+}
+
+void MainComp::showLinkText (const juce::String& text)
+{
+    keyboardBar->setStatusText (text);
+}
+
+void MainComp::onSynthOnline (MessageCode::Word)
+{
+    showLinkText ("SEQUENTIAL:  PROPHET~5/10 ON-LINE");
+}
+
+void MainComp::onGlobalsRequested (MessageCode::Word)
+{
+    showLinkText ("OFF-LINE");
+}
+
+void MainComp::onMidiChannelChanged (MessageCode::Word)
+{
+    toolBar->showChannel (hub.getMidiChannel());
+}
+
+void MainComp::onProgramSearchRequested (MessageCode::Word)
+{
+    openProgramSearch();
+}
+
+// The handlers below serve screens that plug in later; until their
+// component exists they do nothing beyond what the hub itself needs.
+
+void MainComp::onBulkReceiveDone (MessageCode::Word)
+{
+    endGroupTransfer();
+}
+
+void MainComp::onBulkProgramReceived (MessageCode::Word)
+{
+    // The progress bar of a running group transfer.
+}
+
+void MainComp::onProgramStored (MessageCode::Word)
+{
+    // The bank view's grid rebuilds its cells, open or not.
+}
+
+void MainComp::onVelocityChanged (MessageCode::Word)
+{
+    keyboardBar->getVelocitySelector().setVelocity (hub.getSettingsByte (SettingsBlock::kVelocity));
+}
+
+void MainComp::onOctaveChanged (MessageCode::Word)
+{
+    keyboardBar->getOctaveSelector().setBaseNote ((juce::int8) hub.getSettingsByte (SettingsBlock::kBaseNote));
+}
+
+// ---- group transfer ----------------------------------------------------------------
+
+void MainComp::endGroupTransfer()
+{
+    stopTimer();
+    hub.endGroupTransfer();
+}
+
+void MainComp::timerCallback()
+{
+    // The transmit clock of a group transfer.
+    stopTimer();
+}

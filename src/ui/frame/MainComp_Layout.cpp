@@ -1,0 +1,71 @@
+#include "ui/frame/MainComp.h"
+
+#include "plugin/KorvexAudioProcessor.h"
+#include "ui/frame/AppBar.h"
+#include "ui/frame/EditBar.h"
+#include "ui/frame/EditorPanel.h"
+#include "ui/keyboard/KeyBrd.h"
+
+// The frame from top to bottom: tool bar (24), front-panel host (zoom x 330
+// + 14), program bar (100), keyboard bar (172 x keyboard scale). A window that
+// replaces the front panel (the bank view) lays the frame out itself.
+
+void MainComp::resized()
+{
+    if (! hub.getFrameState().layoutEnabled)
+        return;
+    layoutChildren();
+    storeGeometry();
+    sendChangeMessage();
+}
+
+void MainComp::layoutChildren()
+{
+    const int w = getWidth(), h = getHeight();
+    const int storedWidth = hub.getEditorWidth();
+    hub.getFrameState().keyboardScale = (float) w / (float) storedWidth;
+
+    toolBar->setBounds (0, 0, w, kToolBarHeight);
+
+    if (! isOpen (FrameWindow::bankView))
+    {
+        panelHost->getZoomCorner().setEvent (CorButton::kReleased);
+        applyZoom (hub.getZoom());
+    }
+
+    layoutOpenWindows (w, h);
+}
+
+void MainComp::applyZoom (float zoom)
+{
+    auto& corner = panelHost->getZoomCorner();
+    if (corner.getEvent() != CorButton::kPressed)
+    {
+        const int w = getWidth();
+        const float s = hub.getFrameState().keyboardScale;
+        panelHost->setBounds (panelHost->getX(), panelHost->getY(), w,
+                              (int) (zoom * (float) EditorPanel::kPanelHeight + (float) EditorPanel::kScrollBarHeight));
+        panelHost->updateScrollBar();
+        corner.toFront (false);
+        programBar->setBounds (0, panelHost->getHeight() + kToolBarHeight, w, kProgramBarHeight);
+        keyboardBar->setScaleAndBounds (s, panelHost->getBottom() + kProgramBarHeight, hub.getEditorWidth(), kKeyboardHeight);
+    }
+    corner.setPercent ((int) (zoom * 100.0f));
+    corner.repaint();
+}
+
+void MainComp::storeGeometry()
+{
+    const auto put = [this] (int position, int value) { hub.setSettingsInt32 (position, value); };
+    put (SettingsBlock::kEditorX, getX());
+    put (SettingsBlock::kEditorY, getY());
+    put (SettingsBlock::kEditorWidth, getWidth());
+    put (SettingsBlock::kEditorHeight, getHeight());
+    put (SettingsBlock::kKeyboardX, keyboardBar->getX());
+    put (SettingsBlock::kKeyboardY, keyboardBar->getY());
+    put (SettingsBlock::kKeyboardWidth, keyboardBar->getWidth());
+    put (SettingsBlock::kKeyboardHeight, keyboardBar->getHeight());
+    put (SettingsBlock::kKeyboardScale, (int) (hub.getFrameState().keyboardScale * 1000.0f));
+    put (SettingsBlock::kPanelHostWidth, panelHost->getWidth());
+    put (SettingsBlock::kPanelHostHeight, panelHost->getHeight());
+}

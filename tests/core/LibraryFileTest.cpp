@@ -1,0 +1,272 @@
+#include "StorageFixture.h"
+
+#include "library/LibraryFile.h"
+#include "library/LibraryModel.h"
+#include "support/FactorySlots.h"
+#include "synth/SysexMessages.h"
+
+#include <cstring>
+
+namespace
+{
+const std::string kLead = "PX______Libr>";
+const std::string kTrail = "<PX______Libr";
+
+ProgramRecordBlock blockOf (std::initializer_list<ProgramRecord> records)
+{
+    ProgramRecordBlock block;
+    for (const auto& r : records)
+        block.append (r.data(), r.size());
+    return block;
+}
+
+// Bytes of a file: the lead tag, the records, `extra` bytes of 0x55.
+Bytes libraryFile (std::initializer_list<ProgramRecord> records, size_t extra = 13)
+{
+    auto bytes = bytesOfText (kLead);
+    for (const auto& r : records)
+        bytes.insert (bytes.end(), r.begin(), r.end());
+    bytes.insert (bytes.end(), extra, 0x55);
+    return bytes;
+}
+} // namespace
+
+using LibraryFileTest = StorageTest;
+
+TEST_F (LibraryFileTest, ThreeRecordsRoundTripByteForByte)
+{
+    const auto records = blockOf ({ factorySlot (0, 0), factorySlot (0, 1), factorySlot (2, 7) });
+    const auto file = scratch.getFolder().getChildFile ("Three.p5_l");
+    ASSERT_TRUE (LibraryFile::write (file, records).wasOk());
+
+    const auto bytes = readBytes (file);
+    ASSERT_EQ (bytes.size(), 410u);
+    EXPECT_EQ (firstBytes (bytes, 13), bytesOfText (kLead));
+    EXPECT_EQ (slice (bytes, 397, 410), bytesOfText (kTrail));
+    EXPECT_EQ (slice (bytes, 13, 397), bytesOf (records));
+
+    const auto back = LibraryFile::recordsOf (bytes.data(), bytes.size());
+    EXPECT_EQ (bytesOf (back), bytesOf (records));
+    EXPECT_EQ (fileNamesIn (scratch.getFolder()), juce::StringArray ("Three.p5_l"));   // no temporary left
+}
+
+TEST_F (LibraryFileTest, AnEmptyLibraryIsItsTwoTags)
+{
+    const auto image = bytesOf (LibraryFile::buildImage ({}));
+    EXPECT_EQ (image, bytesOfText (kLead + kTrail));
+}
+
+TEST_F (LibraryFileTest, WhatAFileTurnsOutToBe)
+{
+    using C = LibraryFile::Content;
+    struct Case { const char* what; Bytes bytes; C content; };
+    const Case cases[] = {
+        { "lead tag", libraryFile ({}), C::library },
+        { "lead tag only", bytesOfText (kLead), C::library },
+        { "twelve bytes of the tag", bytesOfText (kLead.substr (0, 12)), C::foreign },
+        { "trail tag first", bytesOfText (kTrail + kLead), C::foreign },
+        { "a SysEx file", { 0xF0, 0x01, 0x32, 0x02, 0xF7 }, C::groupFile },
+        { "text", bytesOfText ("Hello"), C::foreign },
+        { "empty", {}, C::foreign },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (LibraryFile::classify (c.bytes.data(), c.bytes.size()), c.content) << c.what;
+}
+
+// The records a library file brings into the pending block, and what
+// committing them to a library that already holds one record makes of it.
+TEST_F (LibraryFileTest, ImportTable)
+{
+    const auto a = factorySlot (0, 0), b = factorySlot (0, 1), c = factorySlot (0, 2);
+    struct Case
+    {
+        const char* what;
+        Bytes file;
+        int pending;
+    };
+    const Case cases[] = {
+        { "26 bytes: the tags only", libraryFile ({}), 0 },
+        { "140 bytes: one byte short of a record", libraryFile ({}, 127), 0 },
+        { "141 bytes: one record", slice (libraryFile ({ a }, 0), 0, 141), 1 },
+        { "13 + 256 + 5 bytes: two records", libraryFile ({ a, b }, 5), 2 },
+        { "13 + 384 + 127 bytes: three records", libraryFile ({ a, b, c }, 127), 3 },
+        { "the same record twice: once", libraryFile ({ a, b, a }), 2 },
+        { "a record the library holds: again", libraryFile ({ c }), 1 },
+    };
+
+    for (const auto& k : cases)
+    {
+        LibraryModel model;
+        model.addProgram ("Existing", c);
+        const auto existing = recordBlockGetRecord (model.getRecords(), 0);
+
+        model.parseRecords (k.file.data(), k.file.size(), 13);
+        EXPECT_EQ (model.getPendingCount(), k.pending) << k.what;
+
+        model.commitPending (true);
+        EXPECT_EQ (model.size(), 1 + k.pending) << k.what;
+        EXPECT_EQ (recordBlockGetRecord (model.getRecords(), 0), existing) << k.what;
+    }
+}
+
+TEST_F (LibraryFileTest, CategoryCounts)
+{
+    auto withCategory = [] (int slot, int category) {
+        auto r = factorySlot (1, slot);
+        r[93] = (juce::uint8) category;
+        return r;
+    };
+    const auto file = libraryFile ({ withCategory (0, 25), withCategory (1, 40), withCategory (2, 3), withCategory (3, 3),
+                                     withCategory (4, 29), withCategory (5, 30) });
+
+    LibraryModel model;
+    model.parseRecords (file.data(), file.size(), 13);
+    model.commitPending (false);
+
+    std::array<int, 30> expected {};
+    expected[25] = 1;
+    expected[3] = 2;
+    expected[29] = 1;   // bytes 30 and 40 are counted nowhere
+    EXPECT_EQ (model.getCategoryCounts(), expected);
+    EXPECT_EQ (model.size(), 6);
+
+    model.setFilterCategory (3);
+    model.setFilter (LibraryModel::kShowCategory);
+    EXPECT_EQ (model.getVisibleCount(), 2);
+    EXPECT_EQ (model.recordOfRow (0), 2);
+    EXPECT_EQ (model.recordOfRow (1), 3);
+    EXPECT_EQ (model.recordOfRow (2), -1);
+}
+
+TEST_F (LibraryFileTest, NameRules)
+{
+    ProgramRecordBlock block = blockOf ({ basicProgram() });
+    recordBlockSetName (block, 0, "Basic");
+    EXPECT_EQ (recordBlockGetName (block, 0), "Basic           ");
+    EXPECT_EQ (recordBlockGetName (block, 0).length(), 16);
+
+    recordBlockSetName (block, 0, "A name much longer than sixteen");
+    EXPECT_EQ (recordBlockGetName (block, 0), "A name much long");
+
+    // Byte 0 and bytes above 127 read "A"; the stored bytes stay as they are.
+    auto* name = static_cast<juce::uint8*> (block.getData()) + 65;
+    name[0] = 0;
+    name[1] = 0x80;
+    name[2] = 0x1F;
+    name[3] = ' ';
+    EXPECT_EQ (recordBlockGetName (block, 0).substring (0, 4), "AAA ");
+    EXPECT_EQ (name[0], 0);
+    EXPECT_EQ (name[1], 0x80);
+}
+
+TEST_F (LibraryFileTest, AddingAnEqualRecordAddsNothing)
+{
+    LibraryModel model;
+    EXPECT_TRUE (model.addProgram ("Pad", basicProgram()));
+    EXPECT_FALSE (model.addProgram ("Pad", basicProgram()));   // equal in all 128 bytes once named
+    EXPECT_EQ (model.size(), 1);
+    EXPECT_TRUE (model.addProgram ("Pad 2", basicProgram()));
+    EXPECT_EQ (model.size(), 2);
+    EXPECT_EQ (recordBlockGetName (model.getRecords(), 1), "Pad 2           ");
+}
+
+TEST_F (LibraryFileTest, AddedRecordOutsideTheFilterIsNotShown)
+{
+    LibraryModel model;
+    model.setFilterCategory (5);
+    model.setFilter (LibraryModel::kShowCategory);
+
+    auto lead = basicProgram();
+    lead[93] = 5;
+    EXPECT_TRUE (model.addProgram ("Lead", lead));
+    EXPECT_FALSE (model.addProgram ("Keys", basicProgram()));   // category 0: appended, not shown
+    EXPECT_EQ (model.size(), 2);
+    EXPECT_EQ (model.getVisibleCount(), 1);
+}
+
+TEST_F (LibraryFileTest, DeletingTheLastOfAFilteredCategoryKeepsTheFilter)
+{
+    LibraryModel model;
+    auto lead = basicProgram();
+    lead[93] = 5;
+    model.addProgram ("Lead", lead);
+    model.addProgram ("Other", basicProgram());
+    model.setFilterCategory (5);
+    model.setFilter (LibraryModel::kShowCategory);
+
+    ASSERT_TRUE (model.selectRow (0));
+    model.removeSelected();
+    EXPECT_EQ (model.getVisibleCount(), 0);
+    EXPECT_EQ (model.getFilterMode(), LibraryModel::kShowCategory);
+    EXPECT_EQ (model.size(), 1);
+    EXPECT_FALSE (model.hasSelectedRecord());
+}
+
+TEST_F (LibraryFileTest, RenameWritesNameAndCategoryAndAnEmptyNameNothing)
+{
+    LibraryModel model;
+    model.addProgram ("Old", basicProgram());
+    model.setFilter (LibraryModel::kShowAll);
+    ASSERT_TRUE (model.selectRow (0));
+
+    EXPECT_FALSE (model.renameSelected ({}, 7));
+    EXPECT_EQ (recordBlockGetCategory (model.getRecords(), 0), basicProgram()[93]);
+
+    EXPECT_TRUE (model.renameSelected ("New", 7));
+    EXPECT_EQ (recordBlockGetName (model.getRecords(), 0), "New             ");
+    EXPECT_EQ (recordBlockGetCategory (model.getRecords(), 0), 7);
+}
+
+TEST_F (LibraryFileTest, ReplaceAndAppendShowAllWithNoSelection)
+{
+    LibraryModel model;
+    model.addProgram ("First", basicProgram());
+    const auto file = libraryFile ({ factorySlot (0, 3), factorySlot (0, 4) });
+
+    for (const bool append : { true, false })
+    {
+        model.setFilterCategory (9);
+        model.setFilter (LibraryModel::kShowCategory);
+        model.parseRecords (file.data(), file.size(), 13);
+        model.commitPending (append);
+        EXPECT_EQ (model.getFilterMode(), LibraryModel::kShowAll);
+        EXPECT_EQ (model.getSelectedRow(), -1);
+        EXPECT_EQ (model.getVisibleCount(), model.size());
+    }
+    EXPECT_EQ (model.size(), 2);
+    EXPECT_EQ (recordBlockGetRecord (model.getRecords(), 0), factorySlot (0, 3));
+}
+
+TEST_F (LibraryFileTest, ChangedOnlyByEdits)
+{
+    LibraryModel model;
+    model.replaceFromDefault (blockOf ({ factorySlot (0, 0) }));
+    EXPECT_FALSE (model.hasChanged());
+
+    model.setFilter (LibraryModel::kShowAll);
+    model.selectRow (0);
+    model.parseRecords (nullptr, 0, 0);
+    model.commitPending (true);   // nothing pending
+    EXPECT_FALSE (model.hasChanged());
+    EXPECT_FALSE (model.addProgram (recordBlockGetName (model.getRecords(), 0), factorySlot (0, 0)));
+    EXPECT_FALSE (model.hasChanged());
+
+    model.clear();
+    EXPECT_TRUE (model.hasChanged());
+}
+
+TEST_F (LibraryFileTest, GroupFileDumpsAreNotLimitedToForty)
+{
+    // 50 program dumps of distinct programs pend 50 records.
+    juce::MemoryBlock dumps;
+    for (int n = 0; n < 50; ++n)
+    {
+        auto record = factorySlot (n / 40, n % 40);
+        record[93] = (juce::uint8) n;   // all distinct
+        const auto dump = Sysex::programDump (0, n % 40, record);
+        dumps.append (dump.data(), dump.size());
+    }
+    LibraryModel model;
+    model.parseProgramDumps (dumps);
+    EXPECT_EQ (model.getPendingCount(), 50);
+}

@@ -1,0 +1,142 @@
+#include "EditorFrameFixture.h"
+
+#include "support/HostEventRecorder.h"
+#include "ui/keyboard/KeyBrd.h"
+
+namespace
+{
+// A received MIDI event as the hub reports it: status << 20 plus its data.
+MessageCode::Word midiWord (juce::uint32 status, juce::uint32 data) { return (status << 20) + data; }
+} // namespace
+
+TEST_F (EditorFrameTest, ParameterWordsAreShownWithoutReportingBack)
+{
+    skipAboutPage();
+    silenceSynth();
+    openEditor();
+    pumpPendingMessages();
+    ASSERT_TRUE (rig.settle());
+    rig.synth.takeReceived();
+
+    HostEventRecorder host (rig.processor);
+    post (0x10000000 + 43 * 1024 + 200);
+    post (0x10000000 + 100 * 1024 + 7);
+    pumpMessagesFor (50);
+    EXPECT_EQ (host.summary(), "");
+    ASSERT_TRUE (rig.settle());
+    EXPECT_TRUE (rig.synth.takeReceived().empty());
+}
+
+TEST_F (EditorFrameTest, ReceivedWheelsMoveTheKeyboardBarsWheelsAndSendNothing)
+{
+    skipAboutPage();
+    silenceSynth();
+    openEditor();
+    pumpPendingMessages();
+    ASSERT_TRUE (rig.settle());
+    rig.synth.takeReceived();
+
+    auto& pitch = frame().getKeyboardBar().getPitchWheel();
+    auto& modulation = frame().getKeyboardBar().getModWheel();
+    struct Case { MessageCode::Word code; int pitch, modulation; };
+    const Case cases[] = {
+        { midiWord (0xE0, 8192), 64, -2 },
+        { midiWord (0xE0, 16383), 127, -2 },
+        { midiWord (0xE0, 0), 0, -2 },
+        { midiWord (0xB0, (1 << 7) + 90), -2, 90 },
+        { midiWord (0xB0, (7 << 7) + 20), -2, 90 },   // volume: no wheel moves
+    };
+    for (const auto& c : cases)
+    {
+        const int pitchBefore = pitch.getWheelValue(), modulationBefore = modulation.getWheelValue();
+        post (c.code);
+        EXPECT_EQ (pitch.getWheelValue(), c.pitch == -2 ? pitchBefore : c.pitch) << std::hex << c.code;
+        EXPECT_EQ (modulation.getWheelValue(), c.modulation == -2 ? modulationBefore : c.modulation) << std::hex << c.code;
+    }
+    ASSERT_TRUE (rig.settle());
+    EXPECT_TRUE (rig.synth.takeReceived().empty());
+}
+
+TEST_F (EditorFrameTest, OneDrainTakesEveryWaitingCodeInOrder)
+{
+    skipAboutPage();
+    silenceSynth();
+    openEditor();
+    pumpPendingMessages();
+    auto& keyboard = frame().getKeyboardBar();
+    auto& pitch = keyboard.getPitchWheel();
+    const int before = pitch.getWheelValue();
+
+    for (juce::uint32 i = 1; i <= 10; ++i)
+        hub().postMessageCode (midiWord (0xE0, i * 1280));
+    hub().postMessageCode (0x41000000);
+    EXPECT_EQ (pitch.getWheelValue(), before);   // nothing before the drain
+
+    pumpPendingMessages();
+    EXPECT_EQ (pitch.getWheelValue(), 100);      // 12800 / 128: the last one
+    EXPECT_EQ (keyboard.getStatusText(), "SEQUENTIAL:  PROPHET~5/10 ON-LINE");
+    EXPECT_TRUE (hub().getMessageCodeQueue().drain().empty());
+}
+
+TEST_F (EditorFrameTest, LinkLineFollowsTheSynthesizer)
+{
+    skipAboutPage();
+    silenceSynth();
+    openEditor();
+    pumpPendingMessages();
+    // Opening asks for the globals; the line says so until they arrive.
+    auto& keyboard = frame().getKeyboardBar();
+    EXPECT_EQ (keyboard.getStatusText(), "OFF-LINE");
+    post (0x41000000);
+    EXPECT_EQ (keyboard.getStatusText(), "SEQUENTIAL:  PROPHET~5/10 ON-LINE");
+    post (0x42000000);
+    EXPECT_EQ (keyboard.getStatusText(), "OFF-LINE");
+}
+
+TEST_F (EditorFrameTest, OpeningTheEditorAsksForTheGlobalsAndGoesOnLine)
+{
+    skipAboutPage();
+    openEditor();
+    // The simulated synthesizer answers the request with its global dump.
+    ASSERT_TRUE (rig.settle());
+    EXPECT_TRUE (pumpMessagesUntil ([this] {
+        return frame().getKeyboardBar().getStatusText() == "SEQUENTIAL:  PROPHET~5/10 ON-LINE";
+    }, 3000));
+}
+
+TEST_F (EditorFrameTest, VelocityAndOctaveCodesMoveTheSelectors)
+{
+    skipAboutPage();
+    silenceSynth();
+    openEditor();
+    hub().setSettingsByte (222, 75);
+    post (0x52100000);
+    EXPECT_EQ (frame().getKeyboardBar().getVelocitySelector().getVelocity(), 75);
+    hub().setSettingsByte (221, 36);
+    post (0x52200000);
+    EXPECT_EQ (frame().getKeyboardBar().getOctaveSelector().getBaseNote(), 36);
+}
+
+TEST_F (EditorFrameTest, EndOfAReceiveWithoutItsProgressBarOnlyClearsTheFlags)
+{
+    skipAboutPage();
+    openEditor();
+    auto& transfer = hub().getGroupTransfer();
+    transfer.active = true;
+    transfer.receiving = true;
+    post (0x44000000 + 6 * 256 + 13);
+    EXPECT_TRUE (transfer.active.load());
+    post (0x43000000);
+    EXPECT_FALSE (transfer.active.load());
+    EXPECT_FALSE (transfer.receiving.load());
+}
+
+TEST_F (EditorFrameTest, CodesWaitingBeforeTheEditorAreHandledAfterItsFirstRefresh)
+{
+    skipAboutPage();
+    silenceSynth();
+    hub().postMessageCode (midiWord (0xB0, (1 << 7) + 33));
+    openEditor();
+    pumpPendingMessages();
+    EXPECT_EQ (frame().getKeyboardBar().getModWheel().getWheelValue(), 33);
+}

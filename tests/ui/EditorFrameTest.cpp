@@ -1,0 +1,172 @@
+#include "EditorFrameFixture.h"
+
+#include "WidgetTestSupport.h"
+#include "ui/frame/AboutPanel.h"
+
+namespace
+{
+juce::Rectangle<int> bounds (const juce::Component& c) { return c.getBounds(); }
+} // namespace
+
+TEST_F (EditorFrameTest, ProcessorOffersTheEditor)
+{
+    EXPECT_TRUE (rig.processor.hasEditor());
+    openEditor();
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (editor->getWidth(), 1000);
+    EXPECT_EQ (editor->getHeight(), 644);
+    EXPECT_EQ (bounds (frame()), juce::Rectangle<int> (0, 0, 1000, 644));
+}
+
+TEST_F (EditorFrameTest, SizeLimitsAndFirstSizeWithNoDisplay)
+{
+    openEditor (0, 0);
+    EXPECT_EQ (editor->getWidth(), 1000);
+    EXPECT_EQ (editor->getHeight(), 644);
+    const auto& limits = editor->getSizeLimits();
+    EXPECT_EQ (limits.getMinimumWidth(), 454);
+    EXPECT_EQ (limits.getMinimumHeight(), 298);
+    EXPECT_EQ (limits.getMaximumWidth(), 2426);
+    EXPECT_EQ (limits.getMaximumHeight(), 644);
+}
+
+TEST_F (EditorFrameTest, ChildBoundsAtZoomOneAndHalf)
+{
+    struct Case { int zoom; int hostHeight, programBarY, keyboardY; };
+    for (const Case c : { Case { 1000, 344, 368, 468 }, Case { 500, 179, 203, 303 } })
+    {
+        openEditor (1000, 644, c.zoom);
+        SCOPED_TRACE (c.zoom);
+        EXPECT_EQ (bounds (frame().getToolBar()), juce::Rectangle<int> (0, 0, 1000, 24));
+        EXPECT_EQ (bounds (panelHost()), juce::Rectangle<int> (0, 24, 1000, c.hostHeight));
+        EXPECT_EQ (bounds (frame().getProgramBar()), juce::Rectangle<int> (0, c.programBarY, 1000, 100));
+        EXPECT_EQ (bounds (frame().getKeyboardBar()), juce::Rectangle<int> (0, c.keyboardY, 1000, 172));
+        editor.reset();
+    }
+}
+
+TEST_F (EditorFrameTest, FrontPanelHostAtZoomOne)
+{
+    openEditor (1000, 644, 1000);
+    settleLayout();
+    auto& scroll = panelHost().getScrollBar();
+    EXPECT_TRUE (scroll.isVisible());
+    EXPECT_EQ (bounds (scroll), juce::Rectangle<int> (0, 330, 948, 14));
+    EXPECT_EQ (scroll.getMaximum(), 764);
+    EXPECT_EQ (bounds (panelHost().getSurface()), juce::Rectangle<int> (0, 0, 1764, 330));
+    EXPECT_EQ (panelHost().getZoomCorner().getPosition(), juce::Point<int> (950, 330));
+    EXPECT_EQ (panelHost().getZoomCorner().getPercent(), 100);
+
+    // Scrolled to the end, the panel's right edge meets the host's.
+    panelHost().scrollTo (764);
+    EXPECT_EQ (panelHost().getSurface().getX(), -764);
+    EXPECT_EQ (panelHost().getSurface().getRight(), 1000);
+}
+
+TEST_F (EditorFrameTest, FrontPanelHostAtZoomHalfFitsWithoutScrollBar)
+{
+    openEditor (1000, 644, 500);
+    settleLayout();
+    EXPECT_FALSE (panelHost().getScrollBar().isVisible());
+    EXPECT_EQ (bounds (panelHost().getSurface()), juce::Rectangle<int> (0, 0, 882, 165));
+    EXPECT_EQ (panelHost().getHeight(), 179);
+
+    // A section jump leaves a panel that fits where it is.
+    panelHost().scrollTo (711);
+    EXPECT_EQ (panelHost().getSurface().getX(), 0);
+}
+
+TEST_F (EditorFrameTest, ScrollMaximumReachesThePanelEdgeAtAnyZoom)
+{
+    // 600 wide at zoom 0.75: the panel is 1323 wide; ceil(1764 - 600 / 0.75) = 964.
+    openEditor (600, 644, 750);
+    settleLayout();
+    auto& scroll = panelHost().getScrollBar();
+    EXPECT_EQ (scroll.getMaximum(), 964);
+    panelHost().scrollTo (964);
+    EXPECT_GE (panelHost().getSurface().getRight(), 600);
+    EXPECT_LE (panelHost().getSurface().getRight(), 601);
+}
+
+TEST_F (EditorFrameTest, DeferredLayoutStopsItsTimer)
+{
+    openEditor();
+    EXPECT_TRUE (panelHost().isTimerRunning());
+    settleLayout();
+    EXPECT_FALSE (panelHost().isTimerRunning());
+    frame().setSize (900, 644);
+    EXPECT_TRUE (panelHost().isTimerRunning());
+    settleLayout();
+    EXPECT_FALSE (panelHost().isTimerRunning());
+    EXPECT_EQ (panelHost().getScrollBar().getMaximum(), 864);
+}
+
+TEST_F (EditorFrameTest, ProgramBarPlatePlace)
+{
+    openEditor();
+    auto& bar = frame().getProgramBar();
+    EXPECT_EQ (bar.getPlateBounds().getX(), 680);
+    bar.toggleEnvelopePanel();
+    EXPECT_EQ (bar.getPlateBounds().getX(), 720);
+    EXPECT_EQ (bounds (bar.getProgramDisplay()), juce::Rectangle<int> (16, 24, 200, 48));
+    EXPECT_EQ (bounds (bar.getEnvelopesButton()), juce::Rectangle<int> (100, 80, 86, 16));
+}
+
+TEST_F (EditorFrameTest, ToolBarButtonsAndChannel)
+{
+    silenceSynth();
+    hub().setMidiChannel (5);
+    openEditor();
+    auto& bar = frame().getToolBar();
+    ASSERT_EQ (bar.getNumButtons(), 9);
+    const int xs[] = { 40, 94, 148, 202, 256, 310, 364, 418, 472 };
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ (bounds (*bar.getButton (i)), juce::Rectangle<int> (xs[i], 3, 50, 16)) << i;
+    EXPECT_EQ (bounds (bar.getChannelLabel()), juce::Rectangle<int> (544, 2, 70, 16));
+    EXPECT_EQ (bar.getChannelLabel().getText(), "Channel: 5");
+    EXPECT_EQ (bar.getChannelLabel().getTooltip(), "MIDI Channel");
+    EXPECT_EQ (bar.getPresetManagerButton().getTooltip(), "Preset Manager  ( F5 )");
+
+    // A channel changed elsewhere shows at once.
+    hub().setMidiChannel (12);
+    post (MessageCode::midiChannelChanged);
+    EXPECT_EQ (bar.getChannelLabel().getText(), "Channel: 12");
+}
+
+TEST_F (EditorFrameTest, GeometryIsStoredOnResize)
+{
+    openEditor (1000, 644, 1000);
+    editor->setSize (800, 600);
+    EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kEditorWidth), 800);
+    EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kEditorHeight), 600);
+    // Measured against the stored 1000: keyboard scale 0.8.
+    EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kKeyboardScale), 800);
+    EXPECT_EQ (bounds (frame().getKeyboardBar()), juce::Rectangle<int> (0, 468, 800, 137));
+    EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kPanelHostWidth), 800);
+    EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kPanelHostHeight), 344);
+
+    // The next editor opens at the stored size.
+    editor.reset();
+    editor.reset (static_cast<KorvexAudioProcessorEditor*> (rig.processor.createEditor()));
+    EXPECT_EQ (editor->getWidth(), 800);
+    EXPECT_EQ (editor->getHeight(), 600);
+}
+
+TEST_F (EditorFrameTest, ZoomCornerSetsTheZoom)
+{
+    openEditor (1000, 644, 1000);
+    auto& corner = panelHost().getZoomCorner();
+    // The corner reports the host height its drag ends at.
+    struct Case { int heightValue; int storedZoom; int hostHeight; };
+    for (const Case c : { Case { 100, 500, 179 }, Case { 344, 1000, 344 }, Case { 400, 1000, 344 }, Case { 250, 715, -1 } })
+    {
+        corner.setBaseSize (1000, c.heightValue);
+        corner.mouseDown (mouseAt (corner, 45, 5));
+        corner.mouseUp (mouseAt (corner, 45, 5));
+        pumpPendingMessages();
+        EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kZoom), c.storedZoom) << c.heightValue;
+        if (c.hostHeight > 0)
+            EXPECT_EQ (panelHost().getHeight(), c.hostHeight) << c.heightValue;
+        EXPECT_EQ (corner.getPercent(), c.storedZoom / 10) << c.heightValue;
+    }
+}

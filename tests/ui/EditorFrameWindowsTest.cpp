@@ -1,0 +1,154 @@
+#include "EditorFrameFixture.h"
+
+#include "WidgetTestSupport.h"
+#include "ui/controls/MsgCont.h"
+#include "ui/frame/AboutPanel.h"
+
+namespace
+{
+constexpr int kEscape = 27;   // the key strip's code
+} // namespace
+
+TEST_F (EditorFrameTest, AboutPageOnTheFirstOpeningClosesAfterTwoSeconds)
+{
+    openEditor (1000, 700);
+    ASSERT_EQ (editor->getHeight(), 644);   // 700 is beyond the limit
+    auto* page = frame().windowAs<AboutPanel> (FrameWindow::about);
+    ASSERT_NE (page, nullptr);
+    EXPECT_EQ (frame().getWindowId(), 108);
+    EXPECT_TRUE (page->isTimerRunning());
+    EXPECT_EQ (page->getBounds(), juce::Rectangle<int> (0, 0, 1000, 644));
+
+    pumpMessagesFor (1800);
+    EXPECT_TRUE (frame().isOpen (FrameWindow::about));
+    EXPECT_TRUE (pumpMessagesUntil ([this] { return ! frame().isOpen (FrameWindow::about); }, 1000));
+    EXPECT_EQ (frame().findWindow (FrameWindow::about), nullptr);
+    EXPECT_EQ (frame().getWindowId(), 0);
+
+    // Later editors of the same processor do not show it.
+    editor.reset();
+    openEditor();
+    EXPECT_FALSE (frame().isOpen (FrameWindow::about));
+}
+
+TEST_F (EditorFrameTest, AboutPagePlaceInAThousandBySevenHundredFrame)
+{
+    openEditor();
+    frame().setSize (1000, 700);
+    auto* page = frame().windowAs<AboutPanel> (FrameWindow::about);
+    ASSERT_NE (page, nullptr);
+    EXPECT_EQ (page->getPicturePosition(), juce::Point<int> (200, 80));
+    EXPECT_EQ (page->getVersionLine(), "Version 1.4.1 - October 16, 2023");
+}
+
+TEST_F (EditorFrameTest, AClickClosesTheAboutPageOnceAndStopsItsTime)
+{
+    openEditor();
+    auto* page = frame().windowAs<AboutPanel> (FrameWindow::about);
+    ASSERT_NE (page, nullptr);
+    page->mouseDown (mouseAt (*page, 500, 300));
+    pumpPendingMessages();
+    EXPECT_FALSE (frame().isOpen (FrameWindow::about));
+    pumpMessagesFor (2100);   // no second close from the stopped timer
+    EXPECT_FALSE (frame().isOpen (FrameWindow::about));
+    EXPECT_EQ (frame().getWindowId(), 0);
+}
+
+TEST_F (EditorFrameTest, EscapeClosesTheAboutPageFromTheMenu)
+{
+    skipAboutPage();
+    openEditor();
+    EXPECT_FALSE (frame().isOpen (FrameWindow::about));
+
+    frame().runCommand (968);   // FILE menu "About"
+    ASSERT_TRUE (frame().isOpen (FrameWindow::about));
+    EXPECT_FALSE (frame().windowAs<AboutPanel> (FrameWindow::about)->isTimerRunning());
+    EXPECT_EQ (frame().getWindowId(), 108);
+
+    // Escape in the front panel is handled and does nothing.
+    EXPECT_TRUE (frame().keyPlayKeyPressed (0, kEscape, false, false, false, false));
+    EXPECT_TRUE (frame().isOpen (FrameWindow::about));
+
+    EXPECT_TRUE (frame().keyPlayKeyPressed (108, kEscape, false, false, false, false));
+    EXPECT_FALSE (frame().isOpen (FrameWindow::about));
+    EXPECT_EQ (frame().getWindowId(), 0);
+
+    // The same command toggles.
+    frame().runCommand (968);
+    frame().runCommand (968);
+    EXPECT_FALSE (frame().isOpen (FrameWindow::about));
+}
+
+TEST_F (EditorFrameTest, NoWindowOpensOrClosesWhileAGroupTransferRuns)
+{
+    skipAboutPage();
+    openEditor();
+    auto& transfer = hub().getGroupTransfer();
+
+    // operation x transfer running x window open before -> open after, window id
+    enum Operation { toggle, escape };
+    struct Case { Operation operation; bool running, openBefore, openAfter; int windowId; };
+    const Case cases[] = {
+        { toggle, false, false, true, 108 },
+        { toggle, false, true, false, 0 },
+        { toggle, true, false, false, 0 },
+        { toggle, true, true, true, 108 },
+        { escape, false, true, false, 0 },
+        { escape, true, true, true, 108 },
+    };
+    for (const auto& c : cases)
+    {
+        transfer.active = false;
+        if (c.openBefore != frame().isOpen (FrameWindow::about))
+            frame().toggleAbout (0);
+        transfer.active = c.running;
+        if (c.operation == toggle)
+            frame().toggleAbout (0);
+        else
+            EXPECT_TRUE (frame().keyPlayKeyPressed (108, 27, false, false, false, false));
+        EXPECT_EQ (frame().isOpen (FrameWindow::about), c.openAfter) << c.operation << c.running << c.openBefore;
+        EXPECT_EQ (frame().getWindowId(), c.windowId) << c.operation << c.running << c.openBefore;
+    }
+    transfer.active = false;
+}
+
+TEST_F (EditorFrameTest, MessageBoxIsShownEvenWhileBusyAndReplacesTheLastOne)
+{
+    skipAboutPage();
+    openEditor();
+    hub().getGroupTransfer().active = true;
+    frame().showMessage ("First");
+    frame().showMessage ("Second");
+    ASSERT_NE (frame().getMessageBox(), nullptr);
+    EXPECT_EQ (frame().getMessageBox()->getText(), "Second");
+    int boxes = 0;
+    for (auto* child : frame().getChildren())
+        boxes += dynamic_cast<MsgCont*> (child) != nullptr ? 1 : 0;
+    EXPECT_EQ (boxes, 1);
+
+    frame().msgBoxButtonClicked (0, MsgCont::kOkId);
+    EXPECT_EQ (frame().getMessageBox(), nullptr);
+    hub().getGroupTransfer().active = false;
+}
+
+TEST_F (EditorFrameTest, ClosingTheEditorWithPagesOpenIsClean)
+{
+    openEditor();
+    frame().showMessage ("Open");
+    ASSERT_TRUE (frame().isOpen (FrameWindow::about));
+    editor.reset();
+    pumpMessagesFor (50);
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+}
+
+TEST_F (EditorFrameTest, PresetManagerNeedsADisplay)
+{
+    skipAboutPage();
+    openEditor();
+    frame().openPresetManager();
+    EXPECT_TRUE (frame().keyPlayKeyPressed (0, 204, false, false, false, false));   // F5
+    EXPECT_FALSE (frame().isOpen (FrameWindow::presetManager));
+    EXPECT_EQ (frame().findWindow (FrameWindow::presetManager), nullptr);
+    EXPECT_EQ (frame().getWindowId(), 0);
+    post (0x50000000);   // a host program selected: no list to follow, nothing happens
+}
