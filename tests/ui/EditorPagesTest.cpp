@@ -132,7 +132,12 @@ TEST_F (EditorPages, ProgramSearchOpensFromKeysMenuAndDisplayAndClosesItself)
     pumpPendingMessages();
     EXPECT_FALSE (frame().isOpen (FrameWindow::programSearch));
 
-    post (0x52300000);   // a click on the program display
+    // a click on the program display; not while a group transfer runs
+    hub().getGroupTransfer().active = true;
+    post (0x52300000);
+    EXPECT_FALSE (frame().isOpen (FrameWindow::programSearch));
+    hub().getGroupTransfer().active = false;
+    post (0x52300000);
     EXPECT_TRUE (frame().isOpen (FrameWindow::programSearch));
 }
 
