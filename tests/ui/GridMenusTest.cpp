@@ -9,15 +9,6 @@
 
 namespace
 {
-ProgramRecord namedRecord (const char* name, juce::uint8 fill)
-{
-    ProgramRecord record;
-    record.fill (fill);
-    ProgramName::write (record.data() + 65, name);
-    record[93] = 3;
-    return record;
-}
-
 // What the frame does with the grid's notifications: a selected cell loads
 // its program; a right click on the program or category part opens that
 // menu, whose answer here is `choice`.
