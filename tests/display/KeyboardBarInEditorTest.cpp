@@ -3,6 +3,7 @@
 // and letting go ends the note.
 
 #include "FakeKeyboard.h"
+#include "NotesSent.h"
 
 #include "ui/EditorFrameFixture.h"
 #include "ui/keyboard/ComputerKeyPlayer.h"
@@ -35,21 +36,7 @@ protected:
         EditorFrameTest::TearDown();
     }
 
-    // Waits for exactly `expected` among what the synthesizer receives.
-    bool waitForSent (const std::vector<Bytes>& expected)
-    {
-        std::vector<Bytes> got;
-        pumpMessagesUntil ([&]
-        {
-            rig.settle();
-            for (auto& m : rig.synth.takeReceived())
-                if ((m[0] & 0xE0) == 0x80)   // notes only
-                    got.push_back (m);
-            return got.size() >= expected.size();
-        }, 5000);
-        EXPECT_EQ (got, expected);
-        return got == expected;
-    }
+    bool waitForSent (const std::vector<Bytes>& expected) { return waitForNotesSent (rig.hub, rig.synth, expected); }
 
     FakeKeyboard keyboard;
 };
