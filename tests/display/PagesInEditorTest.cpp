@@ -28,7 +28,7 @@ protected:
         pumpMessagesUntil ([this] { return frame().getKeyboardBar().getStatusText().contains ("ON-LINE"); }, 3000);
     }
 
-    juce::Image snapshot() { return editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f); }
+    juce::Image snapshot (float scale = 1.0f) { return editor->createComponentSnapshot (editor->getLocalBounds(), true, scale); }
 
     // The editor with every window of the desktop that lies over it (open menus).
     juce::Image screenOverEditor()
@@ -66,6 +66,7 @@ TEST_F (PagesInEditor, MidiSetupPageWithTheGlobalPageOpen)
     ASSERT_TRUE (pumpMessagesUntil ([page] { return page->getStatusText().contains ("ON-LINE"); }, 3000));
     pumpMessagesFor (50);
     writeSheet (snapshot(), "midi_setup_globals.png");
+    writeSheet (snapshot (2.0f), "midi_setup_globals_2x.png");
     page->toggleGlobals();
     writeSheet (snapshot(), "midi_setup.png");
 }
