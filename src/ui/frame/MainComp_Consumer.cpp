@@ -8,6 +8,8 @@
 #include "ui/frame/MessageCodeWords.h"
 #include "ui/keyboard/KeyBrd.h"
 
+#include <algorithm>
+
 // The one road from the core to the screen: the hub posts message codes from
 // any thread; the frame drains them here, on the message thread, in order.
 
@@ -40,8 +42,16 @@ void MainComp::stateChanged()
 void MainComp::handleAsyncUpdate()
 {
     // Codes posted meanwhile stay queued; their posting schedules the next drain.
-    for (const auto code : hub.getMessageCodeQueue().drain())
-        handleCode (code);
+    const auto codes = hub.getMessageCodeQueue().drain();
+
+    // Each full refresh reads the edit buffer as it is now, so of several in
+    // one batch only the last is needed: a burst of loads (a group dump, a
+    // string of state reads) costs one refresh, not one each.
+    const auto lastRefresh = std::find (codes.rbegin(), codes.rend(), MessageCode::editBufferLoaded);
+    const auto* last = lastRefresh != codes.rend() ? &*lastRefresh : nullptr;
+    for (const auto& code : codes)
+        if (code != MessageCode::editBufferLoaded || &code == last)
+            handleCode (code);
 }
 
 void MainComp::handleCode (MessageCode::Word code)
