@@ -35,7 +35,9 @@ MainComp::WindowRow MainComp::aboutWindowRow()
         page.setAlwaysOnTop (true);
         frame.addAndMakeVisible (page);
         page.addChangeListener (&frame);
-        page.enterModalState (true);
+        // Opened with the editor, the page is not on screen yet: as the top
+        // modal component it gets the keys once the host shows the window.
+        page.enterModalState (page.isShowing());
     };
 
     row.layout = [] (MainComp& frame, juce::Component& window, int w, int h) {
