@@ -1,7 +1,8 @@
 // The processor's threads all at once, for a few seconds: the host's audio
 // thread, a second host thread, the MIDI input, the port's sending thread,
 // the timer thread, a thread saving and restoring state, and the message
-// thread. Built once more under ThreadSanitizer, which must report nothing.
+// thread with the editor opening and closing. Built once more under
+// ThreadSanitizer, which must report nothing.
 
 #include "support/AssertionLog.h"
 #include "support/HostEventRecorder.h"
@@ -19,11 +20,13 @@ namespace
 {
 constexpr juce::uint32 kRunMilliseconds = 3000;
 // However slow the machine (or the sanitizer), every group must have come
-// over once; past this the run counts as stuck.
+// over and the editor opened a few times; past this the run counts as stuck.
 constexpr juce::uint32 kCeilingMilliseconds = 60000;
 constexpr int kAllGroups = (1 << 10) - 1;
 
-// Threads that repeat a step until told to stop.
+// Threads that repeat a step until told to stop: a step every two
+// milliseconds, far more often than a host or a synthesizer acts, yet slow
+// enough for an open editor to keep up.
 class Workers
 {
 public:
@@ -37,7 +40,7 @@ public:
             while (! stopping.load())
             {
                 step (random);
-                std::this_thread::sleep_for (std::chrono::microseconds (200));
+                std::this_thread::sleep_for (std::chrono::milliseconds (2));
             }
         });
     }
@@ -134,19 +137,48 @@ TEST (ThreadStress, TheProcessorsThreadsTogetherLoseNothing)
         processor.setCurrentProgramStateInformation (current.getData(), (int) current.getSize());
     });
 
-    // The message thread: timers, asynchronous updates and change messages;
-    // the globals asked for now and then, and the codes taken as an editor would.
+    // The message thread: timers, asynchronous updates and change messages,
+    // the globals asked for now and then, and the editor opened, drawn and
+    // closed again as a host does; while none is open the codes are taken as
+    // an editor would take them.
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    int editorsOpened = 0;
+    const auto closeEditor = [&] {
+        if (editor != nullptr)
+            processor.editorBeingDeleted (editor.get());   // as the host's wrapper does
+        editor.reset();
+    };
     const auto start = juce::Time::getMillisecondCounter();
     const auto elapsed = [start] { return juce::Time::getMillisecondCounter() - start; };
-    while ((elapsed() < kRunMilliseconds || groupsDumped.load() != kAllGroups) && elapsed() < kCeilingMilliseconds)
+    const auto done = [&] {
+        return elapsed() >= kRunMilliseconds && groupsDumped.load() == kAllGroups && editorsOpened >= 3;
+    };
+    for (int tick = 1; ! done() && elapsed() < kCeilingMilliseconds; ++tick)
     {
         pumpMessagesFor (20);
         rig.hub.requestGlobals();
-        rig.hub.getMessageCodeQueue().drain();
+        if (tick % 4 == 0)
+        {
+            if (editor != nullptr)
+            {
+                closeEditor();
+            }
+            else
+            {
+                editor.reset (processor.createEditorIfNeeded());
+                ASSERT_NE (editor, nullptr);
+                ++editorsOpened;
+            }
+        }
+        if (editor != nullptr && tick % 4 == 2)
+            editor->createComponentSnapshot (editor->getLocalBounds());
+        if (editor == nullptr)
+            rig.hub.getMessageCodeQueue().drain();
     }
+    closeEditor();   // while everything else still runs
     workers.stopAndJoin();
 
-    ASSERT_EQ (groupsDumped.load(), kAllGroups) << "the run got stuck";
+    ASSERT_TRUE (done()) << "the run got stuck";
     ASSERT_TRUE (rig.settle());
     // Once everything has been delivered, the gestures end and the timer rests.
     ASSERT_TRUE (pumpMessagesUntil ([&] { return ! processor.isTimerRunning(); }, 5000));
