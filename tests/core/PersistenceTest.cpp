@@ -45,3 +45,28 @@ TEST_F (PersistenceTest, FilesOfOneProcessorAreReadByTheNext)
     EXPECT_EQ (hub.getStoredPortNames()[0], portName);
     EXPECT_EQ (hub.getStoredPortNames()[1], portName);
 }
+
+// A processor that changed no setting leaves the settings file alone (another
+// instance may have written it meanwhile); one that changed a setting writes it.
+TEST_F (PersistenceTest, SettingsFileIsWrittenOnlyWhenItChanged)
+{
+    { KorvexAudioProcessor first; }
+    const auto path = settingsFile ("p5plugst.dat");
+    ASSERT_EQ (path.getSize(), 400);
+
+    // Another instance writes while this one is open: an unchanged
+    // processor does not put its own older copy back.
+    auto other = readBytes (path);
+    other[6] = 9;
+    {
+        KorvexAudioProcessor unchanged;
+        writeBytes (path, other);
+    }
+    EXPECT_EQ (readBytes (path), other);
+
+    {
+        KorvexAudioProcessor changing;
+        changing.getHub().setMidiChannel (3);
+    }
+    EXPECT_EQ (readBytes (path)[6], 3);
+}
