@@ -208,6 +208,7 @@ private:
     static const std::vector<WindowRow>& windowTable();
     static const WindowRow* rowOf (FrameWindow kind);
     static WindowRow aboutWindowRow();
+    static WindowRow presetManagerWindowRow();
     void closeWithoutAsking (FrameWindow kind);
     int keyIdAfterClosing() const;
     void layoutOpenWindows (int w, int h);

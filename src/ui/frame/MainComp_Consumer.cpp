@@ -139,11 +139,6 @@ void MainComp::onProgramStored (MessageCode::Word)
     // The bank view's grid rebuilds its cells, open or not.
 }
 
-void MainComp::onHostProgramSelected (MessageCode::Word)
-{
-    // The Preset Manager's preset list follows the host's program.
-}
-
 void MainComp::onVelocityChanged (MessageCode::Word)
 {
     keyboardBar->getVelocitySelector().setVelocity (hub.getSettingsByte (SettingsBlock::kVelocity));

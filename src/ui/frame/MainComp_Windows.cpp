@@ -12,6 +12,7 @@ const std::vector<MainComp::WindowRow>& MainComp::windowTable()
 {
     static const std::vector<WindowRow> rows {
         aboutWindowRow(),
+        presetManagerWindowRow(),
     };
     return rows;
 }
@@ -165,9 +166,4 @@ void MainComp::msgBoxButtonClicked (int, int)
 void MainComp::midiSetupChanged (int, int)
 {
     // The MIDI setup page's codes.
-}
-
-void MainComp::windowToolCommand (WinMovCan*, int)
-{
-    // The Preset Manager's close button.
 }
