@@ -21,6 +21,8 @@ class EditorPanel;
 class EditBar;
 class MsgCont;
 class KeyBrd;
+class FrameMenuHost;
+struct FrameMenuContext;
 
 // The windows that cover the frame or stand beside it.
 enum class FrameWindow
@@ -116,6 +118,8 @@ public:
     void showParamMenu();
     void showSendMenu();
     void showModelMenu();
+    // What the menus reach: the hub, the editor's program clipboard, the frame.
+    FrameMenuContext menuContext();
 
     // ---- windows (MainComp_Windows.cpp) ---------------------------------
     struct WindowRow
@@ -208,6 +212,8 @@ private:
     static const std::vector<WindowRow>& windowTable();
     static const WindowRow* rowOf (FrameWindow kind);
     static WindowRow aboutWindowRow();
+    static WindowRow midiSetupWindowRow();
+    static WindowRow programSearchWindowRow();
     static WindowRow presetManagerWindowRow();
     void closeWithoutAsking (FrameWindow kind);
     int keyIdAfterClosing() const;
@@ -221,6 +227,7 @@ private:
     FileMan fileChooser;
     std::unique_ptr<KeyBrd> keyboardBar;
     std::unique_ptr<MsgCont> messageBox;
+    std::unique_ptr<FrameMenuHost> menuHost;   // made on first use (MainComp_Menus.cpp)
 
     struct OpenWindow
     {

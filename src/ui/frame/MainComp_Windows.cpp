@@ -12,6 +12,8 @@ const std::vector<MainComp::WindowRow>& MainComp::windowTable()
 {
     static const std::vector<WindowRow> rows {
         aboutWindowRow(),
+        midiSetupWindowRow(),
+        programSearchWindowRow(),
         presetManagerWindowRow(),
     };
     return rows;
@@ -161,9 +163,3 @@ void MainComp::msgBoxButtonClicked (int, int)
     messageBox.reset();
 }
 
-// ---- MIDI setup page and window tools ------------------------------------------------
-
-void MainComp::midiSetupChanged (int, int)
-{
-    // The MIDI setup page's codes.
-}
