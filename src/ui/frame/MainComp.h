@@ -21,6 +21,10 @@ class EditorPanel;
 class EditBar;
 class MsgCont;
 class KeyBrd;
+class BankComp;
+class BankViewActions;
+class EditSurface;
+class GroupTransferControl;
 
 // The windows that cover the frame or stand beside it.
 enum class FrameWindow
@@ -173,8 +177,14 @@ public:
     void midiSetupChanged (int code, int value) override;
     void windowToolCommand (WinMovCan* source, int code) override;
 
-    // ---- group transfer ----------------------------------------------------
+    // ---- bank view, write window and group transfer (MainComp_BankView.cpp,
+    // MainComp_WriteWindow.cpp) ------------------------------------------------
+    // The bank view exists from the frame's start; hidden while closed.
+    BankComp* getBankView() const;
+    // Starts a group transfer (GroupTransferMode, group) under the progress box.
+    void startGroupTransfer (int mode, int group);
     void endGroupTransfer();
+    GroupTransferControl& getGroupTransfer() { return *groupTransfer; }
     void timerCallback() override;
 
 private:
@@ -208,6 +218,13 @@ private:
     static const std::vector<WindowRow>& windowTable();
     static const WindowRow* rowOf (FrameWindow kind);
     static WindowRow aboutWindowRow();
+    static WindowRow bankViewWindowRow();
+    static WindowRow writeWindowRow();
+    std::unique_ptr<juce::Component> makeBankView();
+    // The bank view's front panel while the view is open, else null.
+    EditSurface* openBankPreview() const;
+    // WRITE and CANCEL of the write window; false for any other button.
+    bool writeWindowButtonClicked (QelBut* button);
     void closeWithoutAsking (FrameWindow kind);
     int keyIdAfterClosing() const;
     void layoutOpenWindows (int w, int h);
@@ -220,6 +237,10 @@ private:
     FileMan fileChooser;
     std::unique_ptr<KeyBrd> keyboardBar;
     std::unique_ptr<MsgCont> messageBox;
+    // The transfer's progress box covers the frame; the bank view's actions
+    // start transfers. Both end before the windows go (destroyChildren).
+    std::unique_ptr<GroupTransferControl> groupTransfer;
+    std::unique_ptr<BankViewActions> bankActions;
 
     struct OpenWindow
     {

@@ -1,5 +1,6 @@
 #include "ui/frame/MainComp.h"
 
+#include "library/BankComp.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "ui/controls/ChannelMenu.h"
 #include "ui/frame/AppBar.h"
@@ -65,7 +66,11 @@ void MainComp::qelButtonClicked (QelBut* button, int buttonId)
         return;
     }
     if (toolBar->findButton (buttonId) == button)
-        runCommand (buttonId);
+        return runCommand (buttonId);
+    if (writeWindowButtonClicked (button))
+        return;
+    if (auto* view = getBankView(); view != nullptr && button == &view->getOkButton())
+        toggleBanksPanel();
 }
 
 void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -100,6 +105,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (auto* graph = programBar->getEnvelopePanel().findGraph (source))
     {
         surface.applyEnvelopeEdit (*graph);
+        if (auto* preview = openBankPreview())
+            preview->applyEnvelopeEdit (*graph);
         return;
     }
 
@@ -126,7 +133,9 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void MainComp::gridCellSelected (QelGrid*)
 {
-    // The bank view's grid.
+    // The bank view's grid: selections are the bank view's actions' own
+    // (BankViewActions); a right click's category (88) and program (90)
+    // menus open here.
 }
 
 void MainComp::settleKeyboardBar()
