@@ -139,6 +139,11 @@ bool Lib_Manager_Comp::keyPressed (const juce::KeyPress& key)
     return ! keyStrip.hasKeyboardFocus (false) && keyStrip.keyPressed (key);
 }
 
+bool Lib_Manager_Comp::keyStateChanged (bool isKeyDown)
+{
+    return ! keyStrip.hasKeyboardFocus (false) && keyStrip.keyStateChanged (isKeyDown);
+}
+
 // ---- moving the window --------------------------------------------------------------------
 
 void Lib_Manager_Comp::keyPlayMouseDown (int x, int y)

@@ -65,8 +65,10 @@ public:
     void keyPlayMouseUp (int, int) override {}
     void keyPlayMouseDrag (int x, int y) override;
 
-    // Keys a focused list or box did not use go to the key strip.
+    // Keys a focused list or box did not use go to the key strip, and so do
+    // their releases, so a note played from there also ends there.
     bool keyPressed (const juce::KeyPress& key) override;
+    bool keyStateChanged (bool isKeyDown) override;
     void mouseMove (const juce::MouseEvent& e) override;
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;

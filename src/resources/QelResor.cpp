@@ -48,29 +48,46 @@ juce::Image QelResor::getKey (bool black, bool held, float scale) const
 
 void QelResor::drawKnob (juce::Graphics& g, int width, int step, int capType, float scale) const
 {
-    const auto scaled = [scale] (int v) { return (float) (int) ((float) v * scale); };
-    const auto pictureScale = scale * ScaledPicture::deviceScale (g);
+    drawKnobBase (g, width, capType, scale);
+    drawKnobFrame (g, width, step, scale);
+}
 
+namespace
+{
+float truncatedScaled (int v, float scale)
+{
+    return (float) (int) ((float) v * scale);
+}
+} // namespace
+
+void QelResor::drawKnobBase (juce::Graphics& g, int width, int capType, float scale) const
+{
     // the cap at 187/255 opacity, centred over the control
     g.setColour (juce::Colour (0xbb000000));
     if (juce::isPositiveAndBelow (capType, PictureLayout::knobCapTypes) && knobCaps[capType].isValid())
     {
+        const auto pictureScale = scale * ScaledPicture::deviceScale (g);
         const auto& s = capSlices[capType];
         const auto cap = scaledCaps[(size_t) capType].get (pictureScale);
         ScaledPicture::drawRegion (g, cap, pictureScale,
                                    juce::Rectangle<int> (s.sourceX, s.sourceY, s.width, s.height).toFloat(),
-                                   { scaled ((width - s.width) / 2), 0.0f });
+                                   { truncatedScaled ((width - s.width) / 2, scale), 0.0f });
     }
 
     const auto e = (width - 38) / 2;
     g.setColour (juce::Colour (0x88000000));
     g.fillEllipse ((float) (e + 7) * scale, 17.0f * scale, 30.0f * scale, 30.0f * scale);
+}
 
+void QelResor::drawKnobFrame (juce::Graphics& g, int width, int step, float scale) const
+{
     if (! knobStrip.isValid())
         return;
+    const auto pictureScale = scale * ScaledPicture::deviceScale (g);
+    const auto e = (width - 38) / 2;
     const auto size = (float) PictureLayout::knobFrameSize;
     const auto frameX = (float) PictureLayout::knobFrameX (juce::jlimit (0, PictureLayout::knobSteps - 1, step));
     g.setColour (juce::Colours::black);
     ScaledPicture::drawRegion (g, scaledStrip.get (pictureScale), pictureScale, { frameX, 0.0f, size, size },
-                               { scaled (e), scaled (10) });
+                               { truncatedScaled (e, scale), truncatedScaled (10, scale) });
 }

@@ -23,6 +23,11 @@ public:
     // strip and cap are drawn for scale times the display's pixel scale.
     // Message thread.
     void drawKnob (juce::Graphics& g, int width, int step, int capType, float scale) const;
+    // The two halves of drawKnob: what lies under the knob whatever its
+    // value (cap and shadow), and the knob itself. A panel that draws the
+    // first into its background repaints only the second on a value change.
+    void drawKnobBase (juce::Graphics& g, int width, int capType, float scale) const;
+    void drawKnobFrame (juce::Graphics& g, int width, int step, float scale) const;
 
     const juce::Image& getKnobStrip() const { return knobStrip; }
     const juce::Image& getKnobCap (int type) const;   // a null image for a type outside 0-2

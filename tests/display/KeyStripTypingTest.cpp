@@ -3,6 +3,7 @@
 // held when the strip loses the focus ends then.
 
 #include "FakeKeyboard.h"
+#include "NotesSent.h"
 
 #include "support/KeyboardRig.h"
 #include "support/MessagePump.h"
@@ -66,19 +67,7 @@ struct KeyStripTyping : ::testing::Test
         window.reset();
     }
 
-    bool waitForSent (const Sent& expected)
-    {
-        Sent got;
-        const auto done = pumpMessagesUntil ([&]
-        {
-            rig.settle();
-            for (auto& m : rig.synth.takeReceived())
-                got.push_back (m);
-            return got.size() >= expected.size();
-        }, 5000);
-        EXPECT_EQ (got, expected);
-        return done && got == expected;
-    }
+    bool waitForSent (const Sent& expected) { return waitForNotesSent (rig.hub, rig.synth, expected); }
 
     KeyboardRig rig;
     FakeKeyboard keyboard;

@@ -150,6 +150,18 @@ TEST (PresetManagerWindow, EscapeAndDoneHideAndReopeningKeepsThePages)
     EXPECT_EQ (c.getPresetBankPage(), bankPage);
     EXPECT_EQ (bankPage->getList().getSelectedRow(), 12);   // the host's current program
 
+    // A key that another focused part of the window does not use reaches
+    // the key strip all the same.
+    bankPage->setCurCancel();
+    juce::Component focused;
+    focused.setWantsKeyboardFocus (true);
+    c.addAndMakeVisible (focused);
+    ASSERT_TRUE (pumpMessagesUntil ([&focused] { focused.grabKeyboardFocus(); return focused.hasKeyboardFocus (false); }, 5000));
+    EXPECT_TRUE (c.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_FALSE (r.window->isVisible());
+    c.removeChildComponent (&focused);
+    r.window->bringForward();
+
     // DONE on either page, and the close button pressed and released elsewhere.
     bankPage->getButtons().last().click();
     EXPECT_FALSE (r.window->isVisible());

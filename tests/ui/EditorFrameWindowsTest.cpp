@@ -140,3 +140,15 @@ TEST_F (EditorFrameTest, ClosingTheEditorWithPagesOpenIsClean)
     pumpMessagesFor (50);
     EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
 }
+
+TEST_F (EditorFrameTest, PresetManagerNeedsADisplay)
+{
+    skipAboutPage();
+    openEditor();
+    frame().openPresetManager();
+    EXPECT_TRUE (frame().keyPlayKeyPressed (0, 204, false, false, false, false));   // F5
+    EXPECT_FALSE (frame().isOpen (FrameWindow::presetManager));
+    EXPECT_EQ (frame().findWindow (FrameWindow::presetManager), nullptr);
+    EXPECT_EQ (frame().getWindowId(), 0);
+    post (0x50000000);   // a host program selected: no list to follow, nothing happens
+}

@@ -1,5 +1,6 @@
 #include "PanelTestSupport.h"
 
+#include "support/RepaintRecorder.h"
 #include "ui/panel/PanelLayout.h"
 
 #include <gtest/gtest.h>
@@ -282,4 +283,18 @@ TEST (PanelControl, KnobFrames)
     const std::pair<int, int> volume[] = { { 0, 0 }, { 64, 30 }, { 100, 47 }, { 127, 60 } };
     for (auto [value, frame] : volume)
         EXPECT_EQ (rig.control (kVolume).knobFrameForValue (value), frame) << value;
+}
+
+// A value shown on one control repaints that control alone.
+TEST (PanelControl, AValueRepaintsItsControlAlone)
+{
+    PanelRig rig;
+    RepaintRecorder repaints (rig.surface);
+    rig.surface.showParameterValue (kCutoff, 33);
+    EXPECT_FALSE (repaints.wholeComponent);
+    EXPECT_EQ (repaints.areas, (std::vector<juce::Rectangle<int>> { juce::Rectangle<int> (1072, 42, 66, 60) }));
+
+    repaints.areas.clear();
+    rig.surface.showParameterValue (43, 50);   // an envelope knob: the graph lives elsewhere
+    EXPECT_EQ (repaints.areas, (std::vector<juce::Rectangle<int>> { juce::Rectangle<int> (1031, 138, 66, 60) }));
 }

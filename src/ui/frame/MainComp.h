@@ -225,6 +225,7 @@ private:
     EditSurface* openBankPreview() const;
     // WRITE and CANCEL of the write window; false for any other button.
     bool writeWindowButtonClicked (QelBut* button);
+    static WindowRow presetManagerWindowRow();
     void closeWithoutAsking (FrameWindow kind);
     int keyIdAfterClosing() const;
     void layoutOpenWindows (int w, int h);

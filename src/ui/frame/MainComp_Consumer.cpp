@@ -150,11 +150,6 @@ void MainComp::onProgramStored (MessageCode::Word)
         view->refreshGrid();
 }
 
-void MainComp::onHostProgramSelected (MessageCode::Word)
-{
-    // The Preset Manager's preset list follows the host's program.
-}
-
 void MainComp::onVelocityChanged (MessageCode::Word)
 {
     keyboardBar->getVelocitySelector().setVelocity (hub.getSettingsByte (SettingsBlock::kVelocity));

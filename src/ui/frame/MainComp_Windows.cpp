@@ -14,6 +14,7 @@ const std::vector<MainComp::WindowRow>& MainComp::windowTable()
         aboutWindowRow(),
         bankViewWindowRow(),
         writeWindowRow(),
+        presetManagerWindowRow(),
     };
     return rows;
 }
@@ -167,9 +168,4 @@ void MainComp::msgBoxButtonClicked (int, int)
 void MainComp::midiSetupChanged (int, int)
 {
     // The MIDI setup page's codes.
-}
-
-void MainComp::windowToolCommand (WinMovCan*, int)
-{
-    // The Preset Manager's close button.
 }

@@ -1,7 +1,6 @@
 #include "ui/keyboard/KeyBrd.h"
 
 #include "resources/PanelPictures.h"
-#include "storage/SettingsBlock.h"
 #include "synth/MidiCntrState.h"
 #include "ui/keyboard/ComputerKeyPlayer.h"
 #include "ui/keyboard/KeyboardSettings.h"
@@ -107,8 +106,7 @@ void KeyBrd::dragTo (int y)
     if (! dragging)
         return;
 
-    const auto editorHeight = hub.getSettingsInt32 (SettingsBlock::kEditorHeight);
-    const auto highest = (int) ((float) (editorHeight + 18) * scale);
+    const auto highest = (int) ((float) (hub.getEditorHeight() + 18) * scale);
     auto top = getY() + y - dragStartY;
     if (top > highest)
         top = highest;

@@ -61,6 +61,7 @@ void EditSurface::setScale (float newScale)
 void EditSurface::setShadingColour (juce::Colour colour)
 {
     shading = colour;
+    background = {};
     repaint();
 }
 
@@ -137,24 +138,43 @@ void EditSurface::changeListenerCallback (juce::ChangeBroadcaster* source)
         }
 }
 
-void EditSurface::paint (juce::Graphics& g)
+void EditSurface::drawBackground (float deviceScale)
 {
     // the picture drawn for this zoom on this display, copied pixel for pixel
-    const auto device = ScaledPicture::deviceScale (g);
-    if (! panelPicture.isValid() || panelPictureScale != scale * device)
-    {
-        panelPicture = PanelPicture::picture (scale, device);
-        panelPictureScale = scale * device;
-    }
-    const auto shown = juce::Rectangle<float> ((float) panelPicture.getWidth(), (float) panelPicture.getHeight()) / device;
-    g.setColour (juce::Colours::black);
-    ScaledPicture::drawRegionInto (g, panelPicture, 1.0f, shown * device, shown);
+    // opaque pixels: a repaint copies them without blending
+    background = PanelPicture::picture (scale, deviceScale).convertedToFormat (juce::Image::RGB);
+    juce::Graphics g (background);
+    g.addTransform (juce::AffineTransform::scale (deviceScale));
 
     g.setColour (juce::Colour (0xff444444));
     g.drawRect (0, 0, getWidth() - 1, getHeight() - 1, 1);
 
+    // fixed points, whatever the scale
     g.setGradientFill (juce::ColourGradient (juce::Colour (0x1ac3c3c3), 40.0f, 232.0f, shading, 1168.0f, 616.0f, false));
     g.fillAll();
+
+    // under each knob its cap and shadow, which no value changes
+    for (auto* control : controls)
+    {
+        juce::Graphics::ScopedSaveState state (g);
+        g.setOrigin (control->getPosition());
+        control->drawKnobBase (g);
+    }
+    backgroundDeviceScale = deviceScale;
+}
+
+void EditSurface::paint (juce::Graphics& g)
+{
+    const auto device = ScaledPicture::deviceScale (g);
+    if (! background.isValid() || backgroundDeviceScale != device)
+        drawBackground (device);
+
+    // only the part being repainted: a small repaint copies a small part
+    const auto part = (g.getClipBounds().toFloat() * device).getSmallestIntegerContainer().getIntersection (background.getBounds());
+    if (part.isEmpty())
+        return;
+    g.setColour (juce::Colours::black);
+    ScaledPicture::drawRegionInto (g, background, 1.0f, part.toFloat(), part.toFloat() / device);
 }
 
 void EditSurface::resized()
@@ -174,5 +194,6 @@ void EditSurface::layOut()
     programDisplay->setScale (scale);
     programDisplay->setBounds (scaled ((float) programDisplayPlace.getX()), scaled ((float) programDisplayPlace.getY()),
                                scaled ((float) programDisplayPlace.getWidth()), scaled ((float) programDisplayPlace.getHeight()));
+    background = {};
     repaint();
 }

@@ -63,6 +63,9 @@ public:
 
 private:
     void layOut();
+    // The panel picture with the outline and the shading over it, for the
+    // surface's size and scale on a display of `deviceScale`.
+    void drawBackground (float deviceScale);
 
     KorvexAudioProcessor& processor;
     float scale;
@@ -70,9 +73,10 @@ private:
     juce::OwnedArray<QelCont> controls;
     std::unique_ptr<SevenSeg> programDisplay;
     juce::Component::SafePointer<EnvPanel> envelopePanel;
-    // The panel picture for the zoom and display scale it was last drawn at.
-    juce::Image panelPicture;
-    float panelPictureScale = 0.0f;
+    // The panel as painted under the controls, for the size and display
+    // scale it was last drawn at: one copy per repaint.
+    juce::Image background;
+    float backgroundDeviceScale = 0.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditSurface)
 };

@@ -208,9 +208,15 @@ void QelCont::paint (juce::Graphics& g)
         paintSwitch (g);
 }
 
+void QelCont::drawKnobBase (juce::Graphics& g) const
+{
+    if (kind == ControlKind::knob)
+        processor.getPictures().drawKnobBase (g, unscaledWidth, knobCap, scale);
+}
+
 void QelCont::paintKnob (juce::Graphics& g)
 {
-    processor.getPictures().drawKnob (g, unscaledWidth, knobFrame, knobCap, scale);
+    processor.getPictures().drawKnobFrame (g, unscaledWidth, knobFrame, scale);
     g.setFont (PictureStyle::font ("Arial", 11.0f * scale));
     g.setColour (juce::Colour (0xffcccccc));
     g.drawText (valueText, juce::Rectangle<float> (0.0f, 46.0f * scale, (float) unscaledWidth * scale, 18.0f * scale),

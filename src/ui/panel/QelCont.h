@@ -61,7 +61,11 @@ public:
     void mouseDrag (const juce::MouseEvent& e) override;
     void mouseUp (const juce::MouseEvent& e) override;
     void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+    // A knob's knob alone; what lies under it (cap and shadow) is part of
+    // the panel's background, drawn once per scale with drawKnobBase.
     void paint (juce::Graphics& g) override;
+    // What lies under this control whatever its value, in its own coordinates.
+    void drawKnobBase (juce::Graphics& g) const;
 
 private:
     MidiCntrState& hub() const;

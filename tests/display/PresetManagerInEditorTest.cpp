@@ -1,0 +1,109 @@
+#include "library/LibClass.h"
+#include "library/Lib_Manager_Win.h"
+#include "library/Plugin_Bank.h"
+#include "storage/SettingsPaths.h"
+#include "ui/EditorFrameFixture.h"
+#include "ui/WidgetTestSupport.h"
+
+// The Preset Manager as the editor opens it: the tool bar's button or F5,
+// closed by its own keys and close button, following the host's program.
+namespace
+{
+struct ListLog : PlugFileListener
+{
+    void plugFileEvent (int code, int) override { codes.push_back (code); }
+    void plugFileDoubleClicked (int, int) override {}
+    std::vector<int> codes;
+};
+
+class PresetManagerInEditor : public EditorFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "runs under a virtual display";
+        skipAboutPage();
+        openEditor();
+    }
+
+    Lib_Manager_Win* window() { return frame().windowAs<Lib_Manager_Win> (FrameWindow::presetManager); }
+    Lib_Manager_Comp& content() { return window()->getContent(); }
+    KeyPlayClass& windowKeys() { return content().getKeyStrip(); }
+};
+} // namespace
+
+TEST_F (PresetManagerInEditor, OpensFromTheToolBarAndF5AndIsKept)
+{
+    auto& button = frame().getToolBar().getPresetManagerButton();
+    button.mouseUp (mouseAt (button, 10, 10));
+    pumpPendingMessages();
+    ASSERT_NE (window(), nullptr);
+    EXPECT_TRUE (frame().isOpen (FrameWindow::presetManager));
+    EXPECT_TRUE (window()->isVisible());
+    EXPECT_EQ (content().getWindowId(), 111);
+    EXPECT_EQ (frame().getWindowId(), 0);   // the frame's own keys stay with the frame
+    EXPECT_EQ (window()->getBounds().getWidth(), 1000);
+
+    // Escape on the window's own key strip hides it; F5 in the frame brings the same one back.
+    auto* first = window();
+    EXPECT_TRUE (windowKeys().keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+    EXPECT_FALSE (frame().isOpen (FrameWindow::presetManager));
+    EXPECT_FALSE (first->isVisible());
+    EXPECT_TRUE (frame().keyPlayKeyPressed (0, 204, false, false, false, false));
+    EXPECT_EQ (window(), first);
+    EXPECT_TRUE (first->isVisible());
+
+    // The close button: pressed, released anywhere.
+    content().getCloseButton().sendCommand (122);
+    EXPECT_FALSE (frame().isOpen (FrameWindow::presetManager));
+    EXPECT_FALSE (first->isVisible());
+    // Another tool or another source closes nothing.
+    frame().openPresetManager();
+    frame().windowToolCommand (&content().getCloseButton(), 121);
+    frame().windowToolCommand (nullptr, 122);
+    EXPECT_TRUE (first->isVisible());
+}
+
+TEST_F (PresetManagerInEditor, TheHostsProgramSelectsThePresetRowAndTellsNobody)
+{
+    frame().openPresetManager();
+    auto& page = *content().getPresetBankPage();
+    page.setCurCancel();
+    ListLog log;
+    page.getList().addListener (&log);
+
+    rig.processor.setCurrentProgram (17);
+    pumpPendingMessages();
+    EXPECT_EQ (page.getList().getSelectedRow(), 17);
+    EXPECT_TRUE (log.codes.empty());
+
+    // Up and Down on the window's keys step in the list, and the host follows.
+    EXPECT_TRUE (windowKeys().keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
+    EXPECT_EQ (rig.processor.getCurrentProgram(), 18);
+    EXPECT_EQ (log.codes, std::vector<int> { 65 });
+}
+
+TEST_F (PresetManagerInEditor, NotWhileAGroupTransferRuns)
+{
+    hub().getGroupTransfer().active = true;
+    frame().openPresetManager();
+    EXPECT_EQ (window(), nullptr);
+    hub().getGroupTransfer().active = false;
+
+    frame().openPresetManager();
+    hub().getGroupTransfer().active = true;
+    content().getCloseButton().sendCommand (122);
+    EXPECT_TRUE (window()->isVisible());
+    hub().getGroupTransfer().active = false;
+}
+
+TEST_F (PresetManagerInEditor, ClosingTheEditorDeletesTheWindowAndWritesAChangedLibrary)
+{
+    frame().openPresetManager();
+    content().getTab (1).click();
+    content().getLibraryPage()->loadMenuChosen (100);
+    juce::Component::SafePointer<juce::Component> shown (window());
+    editor.reset();
+    EXPECT_EQ (shown, nullptr);
+    EXPECT_EQ (defaultLibraryFilePath().getSize(), 40 * 128 + 26);
+}

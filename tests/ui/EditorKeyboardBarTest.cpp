@@ -1,0 +1,79 @@
+// The keyboard bar inside the editor: keys on its key strip reach the
+// frame's key table with the window that has the keys, and closing the
+// editor ends every note the bar holds.
+
+#include "EditorFrameFixture.h"
+#include "SheetOutput.h"
+#include "WidgetTestSupport.h"
+
+#include "ui/keyboard/ComputerKeyPlayer.h"
+
+namespace
+{
+class EditorKeyboardBar : public EditorFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        skipAboutPage();
+        silenceSynth();
+        openEditor();
+    }
+
+    KeyBrd& bar() { return frame().getKeyboardBar(); }
+    KeyPlayClass& strip() { return bar().getKeyStrip(); }
+    bool press (int keyCode) { return strip().keyPressed (juce::KeyPress (keyCode)); }
+
+    std::vector<Bytes> sentNotes()
+    {
+        rig.settle();
+        std::vector<Bytes> notes;
+        for (auto& m : rig.synth.takeReceived())
+            if ((m[0] & 0xE0) == 0x80)
+                notes.push_back (m);
+        return notes;
+    }
+};
+} // namespace
+
+TEST_F (EditorKeyboardBar, KeysOnTheStripReachTheFrameWithTheWindowThatHasThem)
+{
+    frame().toggleAbout (0);
+    EXPECT_EQ (strip().getWindowId(), 108);
+    EXPECT_TRUE (press (juce::KeyPress::escapeKey));
+    EXPECT_FALSE (frame().isOpen (FrameWindow::about));
+    EXPECT_EQ (strip().getWindowId(), 0);
+
+    EXPECT_TRUE (press (juce::KeyPress::F8Key)) << "handled, does nothing";
+    EXPECT_FALSE (strip().keyPressed (juce::KeyPress ('q', 0, 'q'))) << "goes on to the parent";
+}
+
+TEST_F (EditorKeyboardBar, ClosingTheEditorEndsEveryHeldNote)
+{
+    hub().setSettingsByte (SettingsBlock::kComputerKeys, 1);
+    hub().setSettingsByte (SettingsBlock::kBaseNote, 48);
+    hub().setSettingsByte (SettingsBlock::kVelocity, 100);
+    hub().getComputerKeyPlayer().setKeyDownQuery ([] (char) { return true; });
+    sentNotes();
+
+    auto& overlay = bar().getPad().getOverlay();
+    overlay.mouseDown (mouseAt (overlay, 30, 120));   // D, the second white key
+    strip().keyPressed (juce::KeyPress ('M', juce::ModifierKeys::shiftModifier, 'M'));
+    EXPECT_EQ (sentNotes(), std::vector<Bytes> ({ { 0x90, 50, 100 }, { 0x90, 59, 100 } }));
+
+    editor.reset();
+    EXPECT_EQ (sentNotes(), std::vector<Bytes> ({ { 0x80, 50, 0 }, { 0x80, 59, 0 } }));
+}
+
+// editor_keyboard.png: the whole editor with a key held, to see the bar in
+// its place under the panel.
+TEST_F (EditorKeyboardBar, SheetOfTheEditorWithAKeyHeld)
+{
+    settleLayout();
+    auto& overlay = bar().getPad().getOverlay();
+    overlay.mouseDown (mouseAt (overlay, 30, 120));
+    bar().setStatusText ("SEQUENTIAL:  PROPHET~5/10 ON-LINE");
+    EXPECT_TRUE (writePng (editor->createComponentSnapshot (editor->getLocalBounds()),
+                           sheetsFolder().getChildFile ("editor_keyboard.png")));
+    overlay.mouseUp (mouseAt (overlay, 30, 120));
+}
