@@ -17,15 +17,6 @@ using Codes = std::vector<MessageCode::Word>;
 constexpr MessageCode::Word kEditBufferLoaded = 0x40000000;
 constexpr MessageCode::Word kProgramStored = 0x46000000;
 
-ProgramRecord namedRecord (const char* name, juce::uint8 fill)
-{
-    ProgramRecord record;
-    record.fill (fill);
-    ProgramName::write (record.data() + 65, name);
-    record[93] = 3;
-    return record;
-}
-
 // A processor wired to the simulated synthesizer, a clipboard and a recording frame.
 struct MenuRig : ProcessorRig
 {

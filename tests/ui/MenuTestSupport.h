@@ -1,5 +1,6 @@
 #pragma once
 
+#include "synth/DSI_Program.h"
 #include "ui/frame/FrameMenuTarget.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -21,6 +22,16 @@ inline std::vector<std::string> menuLines (const juce::PopupMenu& menu)
                              + item.text.toStdString() + (item.isTicked ? " (ticked)" : ""));
     }
     return lines;
+}
+
+// A record of `fill` bytes with a name and category 3.
+inline ProgramRecord namedRecord (const char* name, juce::uint8 fill)
+{
+    ProgramRecord record;
+    record.fill (fill);
+    ProgramName::write (record.data() + 65, name);
+    record[93] = 3;
+    return record;
 }
 
 // The frame as the menus see it: every call written down; a file dialog

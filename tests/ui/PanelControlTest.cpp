@@ -298,3 +298,23 @@ TEST (PanelControl, AValueRepaintsItsControlAlone)
     rig.surface.showParameterValue (43, 50);   // an envelope knob: the graph lives elsewhere
     EXPECT_EQ (repaints.areas, (std::vector<juce::Rectangle<int>> { juce::Rectangle<int> (1031, 138, 66, 60) }));
 }
+
+// An unlit LED still stands out from its switch at half zoom, and a lit one
+// from an unlit one.
+TEST (PanelControl, UnlitLedsStayVisibleAtHalfZoom)
+{
+    PanelRig rig (0.5f);
+    const auto ledAndBody = [&] (int value) {
+        load (rig, kSawA, value);
+        auto& control = rig.control (kSawA);
+        const auto image = control.createComponentSnapshot (control.getLocalBounds(), false);
+        // the LED at (10, 3.5) x 0.5, 3.75 across; the body below it
+        return std::pair { image.getPixelAt (6, 3), image.getPixelAt (6, 11) };
+    };
+    const auto [dark, body] = ledAndBody (0);
+    const auto [lit, unused] = ledAndBody (1);
+    juce::ignoreUnused (unused);
+    EXPECT_GT ((int) dark.getRed() - (int) body.getRed(), 60) << dark.toString() << " on " << body.toString();
+    EXPECT_GT ((int) dark.getRed() - (int) dark.getGreen(), 30) << dark.toString();
+    EXPECT_GT ((int) lit.getRed() - (int) dark.getRed(), 40) << lit.toString() << " over " << dark.toString();
+}

@@ -7,6 +7,7 @@
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditBar.h"
 #include "ui/frame/EditorPanel.h"
+#include "ui/frame/FrameMenuHost.h"
 #include "ui/keyboard/KeyBrd.h"
 
 MainComp::MainComp (KorvexAudioProcessor& processor)

@@ -25,6 +25,8 @@ class BankComp;
 class BankViewActions;
 class EditSurface;
 class GroupTransferControl;
+class FrameMenuHost;
+struct FrameMenuContext;
 
 // The windows that cover the frame or stand beside it.
 enum class FrameWindow
@@ -120,6 +122,8 @@ public:
     void showParamMenu();
     void showSendMenu();
     void showModelMenu();
+    // What the menus reach: the hub, the editor's program clipboard, the frame.
+    FrameMenuContext menuContext();
 
     // ---- windows (MainComp_Windows.cpp) ---------------------------------
     struct WindowRow
@@ -225,6 +229,8 @@ private:
     EditSurface* openBankPreview() const;
     // WRITE and CANCEL of the write window; false for any other button.
     bool writeWindowButtonClicked (QelBut* button);
+    static WindowRow midiSetupWindowRow();
+    static WindowRow programSearchWindowRow();
     static WindowRow presetManagerWindowRow();
     void closeWithoutAsking (FrameWindow kind);
     int keyIdAfterClosing() const;
@@ -242,6 +248,7 @@ private:
     // start transfers. Both end before the windows go (destroyChildren).
     std::unique_ptr<GroupTransferControl> groupTransfer;
     std::unique_ptr<BankViewActions> bankActions;
+    std::unique_ptr<FrameMenuHost> menuHost;   // made on first use (MainComp_Menus.cpp)
 
     struct OpenWindow
     {

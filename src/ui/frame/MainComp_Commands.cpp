@@ -1,11 +1,13 @@
 #include "ui/frame/MainComp.h"
 
 #include "library/BankComp.h"
+#include "library/QelGrid.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "ui/controls/ChannelMenu.h"
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditBar.h"
 #include "ui/frame/EditorPanel.h"
+#include "ui/frame/FrameMenus.h"
 #include "ui/keyboard/KeyBrd.h"
 #include "ui/panel/PanelLayout.h"
 
@@ -131,11 +133,16 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         }
 }
 
-void MainComp::gridCellSelected (QelGrid*)
+void MainComp::gridCellSelected (QelGrid* grid)
 {
-    // The bank view's grid: selections are the bank view's actions' own
-    // (BankViewActions); a right click's category (88) and program (90)
-    // menus open here.
+    // A right click on a row of the bank view's grid: after the selection
+    // (which loaded that program) the menu of the part it hit.
+    const int group = grid->getSelectedGroup();
+    const int slot = grid->getSelectedSlot();
+    if (grid->getMessageCode() == QelGrid::kCategoryClicked)
+        FrameMenus::showCategoryMenu (menuContext(), CategoryMenuTarget::gridSlot, group, slot, *grid);
+    else if (grid->getMessageCode() == QelGrid::kProgramClicked)
+        FrameMenus::showProgramMenu (menuContext(), group, slot, *grid);
 }
 
 void MainComp::settleKeyboardBar()
@@ -167,5 +174,5 @@ int MainComp::panelSectionX (int row)
 
 void MainComp::sendCurrentPreset()
 {
-    // The SEND menu's "current preset" (Ctrl+T).
+    FrameMenus::sendCurrentPreset (menuContext());
 }

@@ -6,6 +6,7 @@
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditBar.h"
 #include "ui/frame/EditorPanel.h"
+#include "ui/frame/MIDI_Setup.h"
 #include "ui/frame/MessageCodeWords.h"
 #include "ui/keyboard/KeyBrd.h"
 
@@ -107,11 +108,16 @@ void MainComp::onEditBufferLoaded (MessageCode::Word)
 void MainComp::showLinkText (const juce::String& text)
 {
     keyboardBar->setStatusText (text);
+    if (auto* page = windowAs<MIDI_Setup> (FrameWindow::midiSetup))
+        page->setStatusText (text);
 }
 
 void MainComp::onSynthOnline (MessageCode::Word)
 {
     showLinkText ("SEQUENTIAL:  PROPHET~5/10 ON-LINE");
+    // A global dump came in: an open global page shows its values.
+    if (auto* page = windowAs<MIDI_Setup> (FrameWindow::midiSetup))
+        page->globalsChanged();
 }
 
 void MainComp::onGlobalsRequested (MessageCode::Word)

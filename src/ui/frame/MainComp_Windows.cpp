@@ -14,6 +14,8 @@ const std::vector<MainComp::WindowRow>& MainComp::windowTable()
         aboutWindowRow(),
         bankViewWindowRow(),
         writeWindowRow(),
+        midiSetupWindowRow(),
+        programSearchWindowRow(),
         presetManagerWindowRow(),
     };
     return rows;
@@ -163,9 +165,3 @@ void MainComp::msgBoxButtonClicked (int, int)
     messageBox.reset();
 }
 
-// ---- MIDI setup page and window tools ------------------------------------------------
-
-void MainComp::midiSetupChanged (int, int)
-{
-    // The MIDI setup page's codes.
-}

@@ -54,6 +54,10 @@ EditSurface::~EditSurface()
 
 void EditSurface::setScale (float newScale)
 {
+    // the host sets the scale again on every scroll step: only a new one
+    // lays the panel out and redraws its background
+    if (newScale == scale)
+        return;
     scale = newScale;
     layOut();
 }

@@ -27,7 +27,7 @@ public:
     EditSurface (KorvexAudioProcessor& processor, float scale);
     ~EditSurface() override;
 
-    // Stores the scale and lays the panel out at it.
+    // Stores the scale and lays the panel out at it (nothing when unchanged).
     void setScale (float newScale);
     float getScale() const { return scale; }
 

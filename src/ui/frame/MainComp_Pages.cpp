@@ -1,0 +1,81 @@
+#include "ui/frame/MainComp.h"
+
+#include "plugin/KorvexAudioProcessor.h"
+#include "ui/frame/MIDI_Setup.h"
+#include "ui/frame/MidiSetupActions.h"
+#include "ui/frame/ProgramSearch.h"
+
+// The pages over the whole frame: the MIDI setup page (tool bar MIDI or F7;
+// Escape closes it) and the program search (Ctrl+F, the EDIT menu, a click
+// on the program display; it closes itself by its change message).
+
+namespace
+{
+// Over the whole frame and in front of the keyboard bar.
+void coverFrame (MainComp& frame, juce::Component& page)
+{
+    page.setBounds (frame.getLocalBounds());
+    page.setAlwaysOnTop (true);
+    page.toFront (false);
+}
+} // namespace
+
+MainComp::WindowRow MainComp::midiSetupWindowRow()
+{
+    WindowRow row;
+    row.kind = FrameWindow::midiSetup;
+    row.takesKeyId = WindowId::midiSetup;
+    row.answersKeyIds = { WindowId::midiSetup };
+    row.closesFirst = { FrameWindow::about, FrameWindow::bankView, FrameWindow::writeWindow };
+
+    row.create = [] (MainComp& frame) -> std::unique_ptr<juce::Component> {
+        return std::make_unique<MIDI_Setup> (frame.hub, frame.owner.getPictures());
+    };
+
+    row.opened = [] (MainComp& frame, juce::Component& window) {
+        auto& page = static_cast<MIDI_Setup&> (window);
+        page.addListener (&frame);
+        MidiSetupActions::showPortsOnPage (frame.hub, page);
+        frame.addAndMakeVisible (page);
+        coverFrame (frame, page);
+        frame.hub.requestGlobals();
+    };
+
+    row.layout = [] (MainComp& frame, juce::Component& window, int, int) { coverFrame (frame, window); };
+
+    // The chosen ports and the SysEx size are kept for the next start.
+    row.closing = [] (MainComp& frame, juce::Component&) { MidiSetupActions::pageClosing (frame.hub); };
+    return row;
+}
+
+void MainComp::midiSetupChanged (int code, int value)
+{
+    auto* page = windowAs<MIDI_Setup> (FrameWindow::midiSetup);
+    if (page != nullptr && MidiSetupActions::apply (hub, *page, code, value))
+        closeMidiSettings();
+}
+
+MainComp::WindowRow MainComp::programSearchWindowRow()
+{
+    WindowRow row;
+    row.kind = FrameWindow::programSearch;
+    row.closesFirst = { FrameWindow::about, FrameWindow::midiSetup, FrameWindow::writeWindow, FrameWindow::bankView };
+
+    row.create = [] (MainComp& frame) -> std::unique_ptr<juce::Component> {
+        return std::make_unique<ContainerClass> (frame.owner);
+    };
+
+    row.opened = [] (MainComp& frame, juce::Component& window) {
+        auto& search = static_cast<ContainerClass&> (window);
+        frame.addAndMakeVisible (search);
+        coverFrame (frame, search);
+        search.addChangeListener (&frame);
+        search.open();
+    };
+
+    row.layout = [] (MainComp& frame, juce::Component& window, int, int) { coverFrame (frame, window); };
+
+    // Escape, Return or a click outside its fields.
+    row.changed = [] (MainComp& frame, juce::Component&) { frame.closeWindow (FrameWindow::programSearch); };
+    return row;
+}

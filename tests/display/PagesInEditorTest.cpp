@@ -1,0 +1,96 @@
+// The pages and menus in the real editor window, written as sheets for a
+// person to look at: the MIDI setup page with the global page open, the
+// program search over the front panel, and the EDIT menu open under its
+// button.
+
+#include "ui/EditorFrameFixture.h"
+#include "ui/SheetOutput.h"
+#include "ui/frame/FrameMenus.h"
+#include "ui/frame/MIDI_Setup.h"
+#include "ui/frame/ProgramSearch.h"
+
+namespace
+{
+class PagesInEditor : public EditorFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "runs under a virtual display";
+        skipAboutPage();
+        openEditor (1000, 644);
+        editor->setTopLeftPosition (20, 20);
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+        editor->toFront (true);
+        settleLayout();
+        // the synthesizer's global dump answers the editor's request
+        pumpMessagesUntil ([this] { return frame().getKeyboardBar().getStatusText().contains ("ON-LINE"); }, 3000);
+    }
+
+    juce::Image snapshot() { return editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f); }
+
+    // The editor with every window of the desktop that lies over it (open menus).
+    juce::Image screenOverEditor()
+    {
+        auto image = snapshot();
+        juce::Graphics g (image);
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* window = desktop.getComponent (i); window != editor.get() && window->isVisible())
+            {
+                const auto at = window->getScreenPosition() - editor->getScreenPosition();
+                g.drawImageAt (window->createComponentSnapshot (window->getLocalBounds(), true, 1.0f), at.x, at.y);
+            }
+        return image;
+    }
+
+    void writeSheet (const juce::Image& image, const char* name)
+    {
+        EXPECT_TRUE (writePng (image, sheetsFolder().getChildFile (name)));
+    }
+};
+
+int openMenus()
+{
+    return juce::ModalComponentManager::getInstance()->getNumModalComponents();
+}
+} // namespace
+
+TEST_F (PagesInEditor, MidiSetupPageWithTheGlobalPageOpen)
+{
+    frame().toggleMidiSettings();
+    auto* page = frame().windowAs<MIDI_Setup> (FrameWindow::midiSetup);
+    ASSERT_NE (page, nullptr);
+    page->toggleGlobals();
+    ASSERT_TRUE (pumpMessagesUntil ([page] { return page->getStatusText().contains ("ON-LINE"); }, 3000));
+    pumpMessagesFor (50);
+    writeSheet (snapshot(), "midi_setup_globals.png");
+    page->toggleGlobals();
+    writeSheet (snapshot(), "midi_setup.png");
+}
+
+TEST_F (PagesInEditor, ProgramSearchOverTheFrontPanel)
+{
+    frame().openProgramSearch();
+    auto* search = frame().windowAs<ContainerClass> (FrameWindow::programSearch);
+    ASSERT_NE (search, nullptr);
+    EXPECT_TRUE (pumpMessagesUntil ([search] { return search->hasKeyboardFocus (false); }, 3000));
+    for (const int key : { 'B', 'A' })
+        search->keyPressed (juce::KeyPress (key, juce::ModifierKeys::altModifier, 0));
+    search->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+    pumpMessagesFor (50);
+    writeSheet (snapshot(), "program_search.png");
+}
+
+TEST_F (PagesInEditor, EditMenuOpenUnderItsButton)
+{
+    FrameMenus::copyProgram (frame().menuContext());
+    pumpPendingMessages();
+    frame().runCommand (73);   // EDIT
+    ASSERT_TRUE (pumpMessagesUntil ([] { return openMenus() == 1; }, 3000));
+    pumpMessagesFor (300);     // the menu fades in
+    writeSheet (screenOverEditor(), "edit_menu.png");
+    juce::PopupMenu::dismissAllActiveMenus();
+    EXPECT_TRUE (pumpMessagesUntil ([] { return openMenus() == 0; }, 3000));
+}
