@@ -15,7 +15,8 @@
 
 namespace
 {
-constexpr int kCutoff = 17, kCutoffHost = 19;
+constexpr int kCutoff = 17;
+constexpr int kResonanceHost = 20;   // the host automates another parameter meanwhile
 
 double millisecondsToDrawPicture (float zoom)
 {
@@ -94,8 +95,10 @@ KORVEX_BENCH ("Front panel: picture, repaints, one knob change")
     printResult ("that as a share of a full repaint", one / full, "", "under 0.02");
 
     // Knob drags on the message thread while the audio thread processes
-    // blocks and takes host automation: the audio thread's calls, without
-    // and with the drags (the machine's own scheduling shows in both).
+    // blocks and takes host automation of another parameter: the audio
+    // thread's calls, without and with the drags. Both threads take the
+    // hub's short locks (the program lock for one byte, the port's lock to
+    // queue an NRPN); a holder the machine preempts shows as a long call.
     processor.prepareToPlay (48000.0, 256);
     auto& knob = *surface.getControl (kCutoff);
     for (const bool dragging : { false, true })
@@ -111,7 +114,7 @@ KORVEX_BENCH ("Front panel: picture, repaints, one knob change")
             {
                 const auto start = std::chrono::steady_clock::now();
                 processor.processBlock (buffer, midi);
-                processor.setParameter (kCutoffHost, (float) (step++ % 121) / 120.0f);
+                processor.setParameter (kResonanceHost, (float) (step++ % 121) / 120.0f);
                 calls.push_back (std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - start).count());
             }
         });

@@ -3,6 +3,8 @@
 // program search over the front panel, and the EDIT menu open under its
 // button.
 
+#include "FakeKeyboard.h"
+
 #include "ui/EditorFrameFixture.h"
 #include "ui/SheetOutput.h"
 #include "ui/frame/FrameMenus.h"
@@ -28,7 +30,7 @@ protected:
         pumpMessagesUntil ([this] { return frame().getKeyboardBar().getStatusText().contains ("ON-LINE"); }, 3000);
     }
 
-    juce::Image snapshot() { return editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f); }
+    juce::Image snapshot (float scale = 1.0f) { return editor->createComponentSnapshot (editor->getLocalBounds(), true, scale); }
 
     // The editor with every window of the desktop that lies over it (open menus).
     juce::Image screenOverEditor()
@@ -66,6 +68,7 @@ TEST_F (PagesInEditor, MidiSetupPageWithTheGlobalPageOpen)
     ASSERT_TRUE (pumpMessagesUntil ([page] { return page->getStatusText().contains ("ON-LINE"); }, 3000));
     pumpMessagesFor (50);
     writeSheet (snapshot(), "midi_setup_globals.png");
+    writeSheet (snapshot (2.0f), "midi_setup_globals_2x.png");
     page->toggleGlobals();
     writeSheet (snapshot(), "midi_setup.png");
 }
@@ -81,6 +84,13 @@ TEST_F (PagesInEditor, ProgramSearchOverTheFrontPanel)
     search->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
     pumpMessagesFor (50);
     writeSheet (snapshot(), "program_search.png");
+
+    // Escape closes it and the keys go back to the key strip
+    search->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    pumpPendingMessages();
+    EXPECT_FALSE (frame().isOpen (FrameWindow::programSearch));
+    auto& strip = frame().getKeyboardBar().getKeyStrip();
+    EXPECT_TRUE (pumpMessagesUntil ([&strip] { return strip.hasKeyboardFocus (false); }, 3000));
 }
 
 TEST_F (PagesInEditor, EditMenuOpenUnderItsButton)
@@ -93,4 +103,34 @@ TEST_F (PagesInEditor, EditMenuOpenUnderItsButton)
     writeSheet (screenOverEditor(), "edit_menu.png");
     juce::PopupMenu::dismissAllActiveMenus();
     EXPECT_TRUE (pumpMessagesUntil ([] { return openMenus() == 0; }, 3000));
+}
+
+TEST_F (PagesInEditor, EscapeTypedClosesTheMidiSetupPageAfterAClickOnIt)
+{
+    FakeKeyboard keyboard;
+    ASSERT_TRUE (keyboard.isOpen());
+    auto& strip = frame().getKeyboardBar().getKeyStrip();
+    ASSERT_TRUE (pumpMessagesUntil ([&strip] { strip.grabKeyboardFocus(); return strip.hasKeyboardFocus (false); }, 3000));
+
+    keyboard.press ("F7");
+    keyboard.release ("F7");
+    ASSERT_TRUE (pumpMessagesUntil ([this] { return frame().isOpen (FrameWindow::midiSetup); }, 3000));
+    auto* page = frame().windowAs<MIDI_Setup> (FrameWindow::midiSetup);
+    // a real click on the computer-key option, through the window
+    auto* peer = editor->getPeer();
+    ASSERT_NE (peer, nullptr);
+    const auto at = editor->getLocalPoint (&page->getComputerKeysBox(), juce::Point<int> (8, 8)).toFloat();
+    const auto source = juce::MouseInputSource::InputSourceType::mouse;
+    const auto now = juce::Time::currentTimeMillis();
+    peer->handleMouseEvent (source, at, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+                            juce::MouseInputSource::defaultPressure, 0.0f, now);
+    peer->handleMouseEvent (source, at, juce::ModifierKeys(), juce::MouseInputSource::defaultPressure, 0.0f, now + 10);
+    pumpPendingMessages();
+    EXPECT_TRUE (page->getComputerKeysBox().isChecked());
+    EXPECT_TRUE (strip.hasKeyboardFocus (false));
+
+    keyboard.press ("Escape");
+    keyboard.release ("Escape");
+    EXPECT_TRUE (pumpMessagesUntil ([this] { return ! frame().isOpen (FrameWindow::midiSetup); }, 3000));
+    EXPECT_EQ (frame().getWindowId(), 0);
 }

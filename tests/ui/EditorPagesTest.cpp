@@ -68,8 +68,12 @@ TEST_F (EditorPages, MidiSetupOpensByF7TakesTheKeysAndClosesByEscape)
     pumpMessagesUntil ([&] { return page->getStatusText() == "SEQUENTIAL:  PROPHET~5/10 ON-LINE"; }, 2000);
     EXPECT_EQ (page->getStatusText(), "SEQUENTIAL:  PROPHET~5/10 ON-LINE");
 
+    // closing with the global page open deletes both
+    page->toggleGlobals();
+    const juce::Component::SafePointer<juce::Component> globals (page->getGlobalPage());
     portsFilePath().deleteFile();
     EXPECT_TRUE (frame().keyPlayKeyPressed (107, kEscape, false, false, false, false));
+    EXPECT_EQ (globals.getComponent(), nullptr);
     EXPECT_FALSE (frame().isOpen (FrameWindow::midiSetup));
     EXPECT_EQ (frame().findWindow (FrameWindow::midiSetup), nullptr);
     EXPECT_EQ (frame().getWindowId(), 0);

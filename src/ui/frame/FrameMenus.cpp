@@ -52,11 +52,6 @@ void setSlotCategory (MidiCntrState& hub, int group, int slot, int category)
     record[kCategoryByte] = (juce::uint8) category;
     bank->writeSlot (slot, record);
 }
-
-void showAt (juce::PopupMenu menu, juce::Component& owner, MenuPlacement placement, std::function<void (int)> apply)
-{
-    showMenuAsync (std::move (menu), owner, placement, std::move (apply));
-}
 } // namespace
 
 namespace FrameMenus
@@ -256,42 +251,42 @@ void sendCurrentPreset (const FrameMenuContext& context)
 
 void showFileMenu (const FrameMenuContext& context, juce::Component& button)
 {
-    showAt (buildFileMenu (context.hub), button, MenuPlacement::attachedToOwner,
+    showMenuAsync (buildFileMenu (context.hub), button, MenuPlacement::attachedToOwner,
             [context] (int id) { applyFileChoice (context, id); });
 }
 
 void showEditMenu (const FrameMenuContext& context, juce::Component& button)
 {
-    showAt (buildEditMenu (context.hub, context.clipboard), button, MenuPlacement::attachedToOwner,
+    showMenuAsync (buildEditMenu (context.hub, context.clipboard), button, MenuPlacement::attachedToOwner,
             [context] (int id) { applyEditChoice (context, id); });
 }
 
 void showPageMenu (const FrameMenuContext& context, juce::Component& button)
 {
-    showAt (buildPageMenu(), button, MenuPlacement::attachedToOwner, [context] (int id) { applyPageChoice (context, id); });
+    showMenuAsync (buildPageMenu(), button, MenuPlacement::attachedToOwner, [context] (int id) { applyPageChoice (context, id); });
 }
 
 void showSendMenu (const FrameMenuContext& context, juce::Component& button)
 {
-    showAt (buildSendMenu (context.hub), button, MenuPlacement::attachedToOwner,
+    showMenuAsync (buildSendMenu (context.hub), button, MenuPlacement::attachedToOwner,
             [context] (int id) { applySendChoice (context, id); });
 }
 
 void showModelMenu (const FrameMenuContext& context, juce::Component& button)
 {
     auto& hub = context.hub;
-    showAt (buildModelMenu(), button, MenuPlacement::attachedToOwner, [&hub] (int id) { applyModelChoice (hub, id); });
+    showMenuAsync (buildModelMenu(), button, MenuPlacement::attachedToOwner, [&hub] (int id) { applyModelChoice (hub, id); });
 }
 
 void showCategoryMenu (const FrameMenuContext& context, CategoryMenuTarget target, int group, int slot, juce::Component& owner)
 {
-    showAt (buildCategoryMenu(), owner, MenuPlacement::atMouse,
+    showMenuAsync (buildCategoryMenu(), owner, MenuPlacement::atMouse,
             [context, target, group, slot] (int id) { applyCategoryChoice (context, target, group, slot, id); });
 }
 
 void showProgramMenu (const FrameMenuContext& context, int group, int slot, juce::Component& owner)
 {
-    showAt (buildProgramMenu (context.hub, context.clipboard, group, slot), owner, MenuPlacement::atMouse,
+    showMenuAsync (buildProgramMenu (context.hub, context.clipboard, group, slot), owner, MenuPlacement::atMouse,
             [context, group, slot] (int id) { applyProgramChoice (context, group, slot, id); });
 }
 } // namespace FrameMenus
