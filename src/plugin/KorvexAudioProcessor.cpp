@@ -325,10 +325,12 @@ bool KorvexAudioProcessor::isGestureOpen (int h) const
 
 void KorvexAudioProcessor::timerCallback()
 {
-    // The timer keeps running; later ticks find the list empty.
+    // Every gesture still open ends here; the timer runs again only with
+    // the next value reported to the host.
     for (const int h : pendingGestures)
         endGesture (h);
     pendingGestures.clearQuick();
+    stopTimer();
 }
 
 void KorvexAudioProcessor::flushSynthValues()
@@ -422,8 +424,13 @@ void KorvexAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void KorvexAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (StateBlocks::readBank (hub, data, sizeInBytes))
-        updateHostDisplay (ChangeDetails().withProgramChanged (true));
+    if (! StateBlocks::readBank (hub, data, sizeInBytes))
+        return;
+
+    // Off the message thread the edit-buffer code's asynchronous update tells the host.
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        reportEditBufferToHost();
+    updateHostDisplay (ChangeDetails().withProgramChanged (true));
 }
 
 void KorvexAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock& destData)

@@ -22,6 +22,8 @@ void appendBank (MidiCntrState& hub, juce::MemoryBlock& block)
         }
 
         // Before the host chose a program, the edit buffer becomes program 0.
+        // The current record is the program being edited, so a project
+        // reopens with the edits it was saved with.
         if (hub.getCurrentHostProgram() < 0)
         {
             hub.setCurrentHostProgram (0);
@@ -30,7 +32,7 @@ void appendBank (MidiCntrState& hub, juce::MemoryBlock& block)
         else
         {
             index = hub.getCurrentHostProgram();
-            current = group.getSlot (index);
+            current = group.getCurrent();
         }
     }
 
@@ -46,16 +48,28 @@ bool readBank (MidiCntrState& hub, const void* data, int size)
     if (data == nullptr || size < kBankProgramsEnd)
         return false;
 
-    const auto* bytes = static_cast<const juce::uint8*> (data) + kBankHeaderSize;
-    auto& group = hub.getProgramGroup();
-
-    const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
-    for (int n = 0; n < kSlotsPerGroup; ++n)
-    {
+    const auto* bytes = static_cast<const juce::uint8*> (data);
+    const auto recordAt = [bytes] (int offset) {
         ProgramRecord record;
-        std::memcpy (record.data(), bytes + n * kProgramBytes, (size_t) kProgramBytes);
-        group.writeSlot (n, record);
+        std::memcpy (record.data(), bytes + offset, (size_t) kProgramBytes);
+        return record;
+    };
+
+    {
+        auto& group = hub.getProgramGroup();
+        const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
+        for (int n = 0; n < kSlotsPerGroup; ++n)
+            group.writeSlot (n, recordAt (kBankHeaderSize + n * kProgramBytes));
     }
+
+    // The program being edited and the host's program come back as they were
+    // saved; nothing is sent to the synthesizer.
+    if (size < kBankIndexOffset)
+        return true;
+    hub.setEditBuffer (recordAt (kBankCurrentOffset));
+    if (size > kBankIndexOffset && bytes[kBankIndexOffset] < kSlotsPerGroup)
+        hub.setCurrentHostProgram (bytes[kBankIndexOffset]);
+    hub.postMessageCode (MessageCode::editBufferLoaded);
     return true;
 }
 
@@ -83,8 +97,9 @@ bool readCurrentProgram (MidiCntrState& hub, const void* data, int size)
     const int index = hub.resolveCurrentHostProgram();
     {
         const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
-        hub.getProgramGroup().putProgram (index, record);
+        hub.getProgramGroup().writeSlot (index, record);
     }
+    hub.setEditBuffer (record);
     hub.postMessageCode (MessageCode::editBufferLoaded);
     return true;
 }

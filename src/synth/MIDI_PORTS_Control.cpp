@@ -319,7 +319,7 @@ void MIDI_PORTS_Control::sendControlChange (int channel, int controller, int val
 
 void MIDI_PORTS_Control::sendProgramChange (int channel, int program)
 {
-    if (program >= 0 && program <= 127)
+    if (channelInRange (channel) && program >= 0 && program <= 127)
         queueShort (0xC0 | channelNibble (channel), program & 0x7F, 0, 2);
 }
 
@@ -343,8 +343,9 @@ void MIDI_PORTS_Control::sendChannelPressure (int channel, int value)
 
 void MIDI_PORTS_Control::sendNoteOn (int channel, int note, int velocity)
 {
+    // Velocity 0 would be a note off: a note on always sounds, 1 to 127.
     if (channelInRange (channel) && note >= 0 && note <= 127)
-        queueShort (0x90 | channelNibble (channel), note, juce::jmin (velocity & 0xFF, 127), 3);
+        queueShort (0x90 | channelNibble (channel), note, juce::jlimit (1, 127, velocity), 3);
 }
 
 void MIDI_PORTS_Control::sendNoteOff (int channel, int note)

@@ -111,6 +111,7 @@ void MidiCntrState::setEditBuffer (const ProgramRecord& record)
 {
     const ProgramLock::ScopedLockType sl (programLock);
     programGroup->setCurrent (record);
+    loadedLocation.store (-1);
 }
 
 int MidiCntrState::getEditBufferByte (int i) const
@@ -202,12 +203,22 @@ void MidiCntrState::storeProgram (bool toGroup, int group, int slot, const Progr
     postMessageCode (MessageCode::editBufferLoaded);
 }
 
+void MidiCntrState::markLoadedLocked (int group, int slot)
+{
+    // A following program change from the synthesizer alone selects in this group.
+    currentGroup.store (group);
+    currentSlot.store (slot);
+    loadedLocation.store (group * kSlotsPerGroup + slot);
+    pendingGroup.store (group);
+}
+
 void MidiCntrState::reloadEditBuffer()
 {
     const int index = resolveCurrentHostProgram();
     {
         const ProgramLock::ScopedLockType sl (programLock);
         programGroup->setCurrent (programGroup->getSlot (index));
+        loadedLocation.store (-1);
     }
     postMessageCode (MessageCode::editBufferLoaded);
 }
@@ -222,9 +233,8 @@ void MidiCntrState::selectProgram (int index, bool sendToSynth, bool notifyHost)
     const int slot = index % kSlotsPerGroup;
     {
         const ProgramLock::ScopedLockType sl (programLock);
-        currentGroup.store (group);
-        currentSlot.store (slot);
         programGroup->setCurrent (groups[group]->getSlot (slot));
+        markLoadedLocked (group, slot);
     }
     postMessageCode (MessageCode::editBufferLoaded);
 

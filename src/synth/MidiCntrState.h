@@ -75,6 +75,13 @@ public:
     void setCurrentLocation (int group, int slot);
     void setCurrentGroup (int group);
 
+    // The group a following program change from the synthesizer selects in:
+    // its last bank select, or the group last loaded.
+    int getPendingGroup() const { return pendingGroup.load(); }
+    // The location whose program the edit buffer was last loaded from; -1
+    // once anything else replaced the edit buffer.
+    int getLoadedLocation() const { return loadedLocation.load(); }
+
     int getCurrentHostProgram() const { return currentHostProgram.load(); }
     // -1 becomes 0 and is stored back.
     int resolveCurrentHostProgram();
@@ -215,6 +222,8 @@ private:
     void createGroups();
     void shutDown();
     bool locationInRange (int group, int slot) const;
+    // The edit buffer now holds the program of this location. Under the program lock.
+    void markLoadedLocked (int group, int slot);
     void handleProgramDump (const juce::uint8* data, int size);
     void handleGlobalDump (const juce::uint8* data, int size);
     void storeReceivedProgram (int bank, int prog, const ProgramRecord& record);
@@ -236,6 +245,8 @@ private:
     SettingsBlock settings;
     std::atomic<int> currentGroup { 0 };
     std::atomic<int> currentSlot { 0 };
+    std::atomic<int> pendingGroup { 0 };
+    std::atomic<int> loadedLocation { -1 };
     std::array<std::atomic<juce::uint8>, kNumGlobals> globals {};
 
     // NRPN send cache; guarded by the port object's lock. It holds only while

@@ -65,7 +65,7 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
             case 0x80: postMessageCode (midiEventWord (status, d1)); break;
             case 0xB0: handleControlChange (d1, d2, status); break;
             case 0xE0: postMessageCode (midiEventWord (status, d2 * 128 + d1)); break;
-            case 0xC0: handleProgramChange (getCurrentGroup(), d1); break;
+            case 0xC0: handleProgramChange (getPendingGroup(), d1); break;
             default:   break;   // pressure: not used
         }
         return;
@@ -129,9 +129,11 @@ void MidiCntrState::handleControlChange (int controller, int value, int status)
             queueHostValue (kVolumeByte, value);
             break;
         case 32:
-            // Only ten groups: a bank beyond them leaves the current group.
+            // A bank select only waits for the program change that completes
+            // it; the location moves when a program is loaded. Only ten
+            // groups: a bank beyond them is ignored.
             if (value < kNumGroups)
-                setCurrentGroup (value);
+                pendingGroup.store (value);
             break;
         case 38:
         {
@@ -155,9 +157,11 @@ void MidiCntrState::handleControlChange (int controller, int value, int status)
 void MidiCntrState::handleProgramChange (int bank, int program)
 {
     // Program numbers of 40 and up reach into the following groups; beyond
-    // the last group nothing is selected and the location stays.
+    // the last group nothing is selected and the location stays. What counts
+    // as "already there" is the program the edit buffer was loaded from, not
+    // a location only recorded (by the host, or by a bank select).
     const int index = bank * kSlotsPerGroup + program;
-    if (! juce::isPositiveAndBelow (index, kNumLocations) || index == getCurrentLocation())
+    if (! juce::isPositiveAndBelow (index, kNumLocations) || index == getLoadedLocation())
         return;
 
     selectProgram (index, false, programChangeOption.load());

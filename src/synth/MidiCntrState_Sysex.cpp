@@ -146,10 +146,9 @@ void MidiCntrState::storeReceivedProgram (int bank, int prog, const ProgramRecor
         // A single dump: its location becomes current and it is loaded.
         {
             const ProgramLock::ScopedLockType sl (programLock);
-            currentGroup.store (bank);
-            currentSlot.store (prog);
             groups[bank]->writeSlot (prog, record);
             programGroup->setCurrent (record);
+            markLoadedLocked (bank, prog);
         }
         postMessageCode (MessageCode::programStored);
         postMessageCode (MessageCode::editBufferLoaded);

@@ -10,7 +10,24 @@
 
 namespace
 {
-constexpr size_t kWhole = (size_t) BanksFile::kFileBytes;
+// "Ph5_data.dat": "Ruvar12 Data>", ten groups of forty 128-byte records,
+// "<Ruvar12 Data".
+constexpr size_t kTag = 13;
+constexpr size_t kGroup = 40 * 128;
+constexpr size_t kWhole = kTag + 10 * kGroup + kTag;   // 51,226
+constexpr const char* kOpeningTag = "Ruvar12 Data>";
+constexpr const char* kClosingTag = "<Ruvar12 Data";
+
+constexpr size_t groupAt (int g)
+{
+    return kTag + (size_t) g * kGroup;
+}
+
+bool isWholeFile (const Bytes& file)
+{
+    return file.size() == kWhole && std::memcmp (file.data(), kOpeningTag, kTag) == 0
+        && std::memcmp (file.data() + kWhole - kTag, kClosingTag, kTag) == 0;
+}
 
 ProgramRecord filledWith (juce::uint8 value)
 {
@@ -23,12 +40,12 @@ ProgramRecord filledWith (juce::uint8 value)
 Bytes banksFile (size_t size, bool openingTag, bool closingTag)
 {
     Bytes bytes (size, 0);
-    for (size_t i = BanksFile::kTagBytes; i < size; ++i)
-        bytes[i] = (juce::uint8) ((i - BanksFile::kTagBytes) / kGroupBytes + 1);
-    if (openingTag && size >= 13)
-        std::memcpy (bytes.data(), BanksFile::kOpeningTag, 13);
+    for (size_t i = kTag; i < size; ++i)
+        bytes[i] = (juce::uint8) ((i - kTag) / kGroup + 1);
+    if (openingTag && size >= kTag)
+        std::memcpy (bytes.data(), kOpeningTag, kTag);
     if (closingTag && size == kWhole)
-        std::memcpy (bytes.data() + kWhole - 13, BanksFile::kClosingTag, 13);
+        std::memcpy (bytes.data() + kWhole - kTag, kClosingTag, kTag);
     return bytes;
 }
 
@@ -60,9 +77,9 @@ TEST_F (BanksFileTest, AFirstStartWritesTheBuiltInGroupsAtShutDown)
 
     const auto file = readBytes (settingsFile ("Ph5_data.dat"));
     ASSERT_EQ (file.size(), kWhole);
-    EXPECT_TRUE (BanksFile::isWhole (file.data(), file.size()));
+    EXPECT_TRUE (isWholeFile (file));
     for (int g = 0; g < kNumGroups; ++g)
-        EXPECT_EQ (slice (file, BanksFile::groupOffset (g), BanksFile::groupOffset (g + 1)), factoryGroup (g % 5)) << g;
+        EXPECT_EQ (slice (file, groupAt (g), groupAt (g + 1)), factoryGroup (g % 5)) << g;
 }
 
 TEST_F (BanksFileTest, OnlyCompleteGroupsAfterTheTagAreTakenAndABadFileIsKept)
@@ -77,8 +94,8 @@ TEST_F (BanksFileTest, OnlyCompleteGroupsAfterTheTagAreTakenAndABadFileIsKept)
     const Case cases[] = {
         { "1000 bytes", 1000, true, true, 0 },
         { "1001 bytes", 1001, true, true, 0 },
-        { "one group exactly", 13 + kGroupBytes, true, true, 1 },
-        { "one byte short of ten groups", 13 + 10 * kGroupBytes - 1, true, true, 9 },
+        { "one group exactly", 13 + kGroup, true, true, 1 },
+        { "one byte short of ten groups", 13 + 10 * kGroup - 1, true, true, 9 },
         { "whole size without tags", kWhole, false, false, 0 },
         { "whole size, closing tag wrong", kWhole, true, false, 10 },
         { "oversize", 60000, true, true, 10 },
@@ -93,7 +110,7 @@ TEST_F (BanksFileTest, OnlyCompleteGroupsAfterTheTagAreTakenAndABadFileIsKept)
         bad.deleteFile();
         const auto original = banksFile (c.size, c.openingTag, c.closingTag);
         writeBytes (path, original);
-        const bool whole = BanksFile::isWhole (original.data(), original.size());
+        const bool whole = isWholeFile (original);
 
         {
             MidiCntrState hub;
@@ -101,7 +118,7 @@ TEST_F (BanksFileTest, OnlyCompleteGroupsAfterTheTagAreTakenAndABadFileIsKept)
         }
 
         const auto written = readBytes (path);
-        EXPECT_TRUE (BanksFile::isWhole (written.data(), written.size()));
+        EXPECT_TRUE (isWholeFile (written));
         if (whole)
         {
             EXPECT_FALSE (bad.exists());
@@ -159,7 +176,7 @@ TEST_F (BanksFileTest, AnIdleInstanceLeavesAnotherInstancesFileAlone)
     }
     const auto written = readBytes (path);
     ASSERT_EQ (written.size(), kWhole);
-    EXPECT_EQ (written[BanksFile::groupOffset (3) + 5 * kProgramBytes], 42);
+    EXPECT_EQ (written[groupAt (3) + 5 * 128], 42);
 }
 
 TEST_F (BanksFileTest, AGroupShortOfFortySlotsStillTakesItsPlace)
@@ -173,8 +190,8 @@ TEST_F (BanksFileTest, AGroupShortOfFortySlotsStillTakesItsPlace)
     groups[2]->writeSlot (9, tenSlots);
 
     const auto file = bytesOf (BanksFile::build (groups));
-    ASSERT_TRUE (BanksFile::isWhole (file.data(), file.size()));
-    const auto slotAt = [&] (int g, int slot) { return BanksFile::groupOffset (g) + (size_t) (slot * kProgramBytes); };
+    ASSERT_TRUE (isWholeFile (file));
+    const auto slotAt = [&] (int g, int slot) { return groupAt (g) + (size_t) slot * 128; };
     EXPECT_EQ (slice (file, slotAt (2, 9), slotAt (2, 10)), Bytes (tenSlots.begin(), tenSlots.end()));
     EXPECT_EQ (slice (file, slotAt (2, 10), slotAt (2, 11)), Bytes (basicProgram().begin(), basicProgram().end()));
     EXPECT_EQ (slice (file, slotAt (3, 0), slotAt (4, 0)), factoryGroup (0));

@@ -1,3 +1,4 @@
+#include "support/ExpectedCodes.h"
 #include "support/FactorySlots.h"
 #include "synth/MidiCntrState.h"
 #include "synth/SynthValueId.h"
@@ -40,14 +41,14 @@ TEST (Hub, ListenersAreCalledOnceEachFromTheLastAdded)
     hub.addStateListener (&first);
     hub.addStateListener (&second);
     hub.addStateListener (&first);
-    hub.postMessageCode (MessageCode::programStored);
+    hub.postMessageCode (ExpectedCode::programStored);
 
     EXPECT_EQ (first.calls, 1);
     EXPECT_EQ (second.calls, 1);
     EXPECT_EQ (CountingListener::order, (std::vector<CountingListener*> { &second, &first }));
 
     hub.removeStateListener (&second);
-    hub.postMessageCode (MessageCode::programStored);
+    hub.postMessageCode (ExpectedCode::programStored);
     EXPECT_EQ (second.calls, 1);
     hub.removeStateListener (&first);
 }
@@ -57,9 +58,9 @@ TEST (Hub, CodesPostedWithoutAnEditorWaitInOrder)
     MidiCntrState hub;
     hub.getMessageCodeQueue().drain();
 
-    hub.postMessageCode (MessageCode::globalsRequested);
-    hub.postMessageCode (MessageCode::parameterChanged (17, 64));
-    hub.postMessageCode (MessageCode::synthOnline);
+    hub.postMessageCode (ExpectedCode::globalsRequested);
+    hub.postMessageCode (ExpectedCode::parameterChanged (17, 64));
+    hub.postMessageCode (ExpectedCode::synthOnline);
 
     EXPECT_EQ (hub.getMessageCodeQueue().drain(),
                (std::vector<MessageCode::Word> { 0x42000000, 0x10000000 + 17 * 1024 + 64, 0x41000000 }));
@@ -70,14 +71,14 @@ TEST (MessageCodeQueue, StaysBoundedAndStillStartsAnEditorFromAFullRefresh)
 {
     MessageCodeQueue queue;
     for (int i = 0; i < 3 * MessageCodeQueue::kCapacity; ++i)
-        queue.post (MessageCode::parameterChanged (i % 100, i % 128));
-    queue.post (MessageCode::synthOnline);
+        queue.post (ExpectedCode::parameterChanged (i % 100, i % 128));
+    queue.post (ExpectedCode::synthOnline);
 
     EXPECT_LE (queue.size(), MessageCodeQueue::kCapacity);
     const auto codes = queue.drain();
     ASSERT_FALSE (codes.empty());
-    EXPECT_EQ (codes.front(), MessageCode::editBufferLoaded);
-    EXPECT_EQ (codes.back(), MessageCode::synthOnline);
+    EXPECT_EQ (codes.front(), ExpectedCode::editBufferLoaded);
+    EXPECT_EQ (codes.back(), ExpectedCode::synthOnline);
 }
 
 TEST (Hub, SelectProgramLoadsTheSlotAndIgnoresIndexesWithoutOne)
@@ -92,7 +93,7 @@ TEST (Hub, SelectProgramLoadsTheSlotAndIgnoresIndexesWithoutOne)
     EXPECT_EQ (hub.getEditBuffer(), marked);
     EXPECT_EQ (hub.getCurrentGroup(), 3);
     EXPECT_EQ (hub.getCurrentSlot(), 7);
-    EXPECT_EQ (hub.getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded }));
+    EXPECT_EQ (hub.getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
 
     for (int index : { -1, 400, 401, 100000 })
     {
@@ -127,7 +128,7 @@ TEST (Hub, StoreProgramIntoGroupOrEditBuffer)
     hub.storeProgram (true, 2, 9, record);
     EXPECT_EQ (hub.getGroupSlot (2, 9), record);
     EXPECT_EQ (hub.getMessageCodeQueue().drain(),
-               (std::vector<MessageCode::Word> { MessageCode::programStored, MessageCode::editBufferLoaded }));
+               (std::vector<MessageCode::Word> { ExpectedCode::programStored, ExpectedCode::editBufferLoaded }));
 
     hub.storeProgram (false, 0, 0, record);
     EXPECT_EQ (hub.getEditBuffer(), record);

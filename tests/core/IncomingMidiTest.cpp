@@ -1,3 +1,4 @@
+#include "support/ExpectedCodes.h"
 #include "support/SynthRig.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST (IncomingMidi, BankSelectThenProgramChangeSelectsThatLocation)
 
         EXPECT_EQ (rig.hub.getCurrentLocation(), c.location);
         EXPECT_EQ (rig.hub.getEditBuffer(), rig.hub.getGroupSlot (c.location / 40, c.location % 40));
-        EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded }));
+        EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
         const std::vector<HostValueQueue::Pair> program { { 100, c.location } };
         EXPECT_EQ (rig.hub.getHostValueQueue().drain(), c.hostValue ? program : std::vector<HostValueQueue::Pair>());
         EXPECT_TRUE (rig.synth.received().empty());   // nothing goes back
@@ -92,6 +93,74 @@ TEST (IncomingMidi, AProgramChangeToTheCurrentLocationDoesNothing)
     EXPECT_EQ (rig.hub.getEditBufferByte (17), 3);
 }
 
+TEST (IncomingMidi, ABankSelectKeepingTheProgramNumberLoadsTheNewGroup)
+{
+    // Group 0 slot 7 loaded; the synthesizer switches to group 3 slot 7.
+    SynthRig rig;
+    rig.hub.setProgramChangeOption (true);
+    rig.hub.selectProgram (7, false, false);
+    rig.codes();
+    rig.hub.getHostValueQueue().drain();
+
+    rig.synth.sendControlChange (32, 3);
+    EXPECT_EQ (rig.hub.getCurrentLocation(), 7) << "a bank select alone moves nothing";
+    EXPECT_TRUE (rig.codes().empty());
+
+    rig.synth.sendProgramChange (7);
+    EXPECT_EQ (rig.hub.getCurrentLocation(), 127);
+    EXPECT_EQ (rig.hub.getEditBuffer(), rig.hub.getGroupSlot (3, 7));
+    EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
+    EXPECT_EQ (rig.hub.getHostValueQueue().drain(), (std::vector<HostValueQueue::Pair> { { 100, 127 } }));
+
+    // The synthesizer repeating it changes nothing.
+    rig.synth.sendControlChange (32, 3);
+    rig.synth.sendProgramChange (7);
+    EXPECT_TRUE (rig.codes().empty());
+}
+
+TEST (IncomingMidi, ALocationTheHostOnlyRecordedIsLoadedWhenTheSynthesizerSelectsIt)
+{
+    // With the program-change option off, the host's PROGRAM only records
+    // group 3 slot 7; the edit buffer still holds group 0 slot 7.
+    ProcessorRig rig;
+    rig.hub.selectProgram (7, false, false);
+    rig.hub.getMessageCodeQueue().drain();
+    rig.processor.getParameters()[0]->setValue (127.0f / 399.0f);
+    EXPECT_EQ (rig.hub.getCurrentLocation(), 127);
+    EXPECT_EQ (rig.hub.getEditBuffer(), rig.hub.getGroupSlot (0, 7));
+
+    rig.synth.sendControlChange (32, 3);
+    rig.synth.sendProgramChange (7);
+    EXPECT_EQ (rig.hub.getEditBuffer(), rig.hub.getGroupSlot (3, 7));
+    EXPECT_EQ (rig.hub.getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
+}
+
+TEST (IncomingMidi, AProgramChangeLoadsAgainOnceTheEditBufferHoldsSomethingElse)
+{
+    SynthRig rig;
+    rig.hub.selectProgram (2 * 40 + 5, false, false);
+    rig.hub.reloadEditBuffer();   // the host's program replaced it
+    rig.codes();
+
+    rig.synth.sendProgramChange (5);
+    EXPECT_EQ (rig.hub.getEditBuffer(), rig.hub.getGroupSlot (2, 5));
+    EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
+}
+
+TEST (IncomingMidi, AProgramChangeToTheProgramJustDumpedChangesNothing)
+{
+    // A single dump loads its location; the synthesizer then names it again.
+    SynthRig rig;
+    rig.synth.fillWithRandomPrograms (5);
+    rig.synth.sendBytes (rig.synth.programDump (6, 13));
+    rig.codes();
+    rig.hub.setEditBufferByte (17, 3);   // an edit since
+
+    rig.synth.sendProgramChange (13);
+    EXPECT_TRUE (rig.codes().empty());
+    EXPECT_EQ (rig.hub.getEditBufferByte (17), 3);
+}
+
 TEST (IncomingMidi, ADumpInTwoPartsIsHandledWhenTheSecondArrives)
 {
     SynthRig rig;
@@ -103,7 +172,7 @@ TEST (IncomingMidi, ADumpInTwoPartsIsHandledWhenTheSecondArrives)
     rig.synth.sendBytes (slice (dump, 100, dump.size()));
 
     EXPECT_EQ (rig.hub.getGroupSlot (1, 2), rig.synth.getProgram (42));
-    EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { MessageCode::programStored, MessageCode::editBufferLoaded }));
+    EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { ExpectedCode::programStored, ExpectedCode::editBufferLoaded }));
 }
 
 TEST (IncomingMidi, AnUnfinishedDumpIsDroppedByThePartialReport)

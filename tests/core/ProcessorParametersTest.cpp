@@ -1,4 +1,5 @@
 #include "plugin/KorvexAudioProcessor.h"
+#include "support/ExpectedCodes.h"
 #include "support/HostEventRecorder.h"
 #include "support/MessagePump.h"
 
@@ -112,7 +113,7 @@ TEST (ProcessorParameters, AHostChangePostsTheParameterCode)
     setFromHost (p, kFilterCutoff, 0.5f);
     setFromHost (p, kFilterCutoff, 0.5f);   // the same value again: nothing
     EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(),
-               (std::vector<MessageCode::Word> { MessageCode::parameterChanged (17, 60) }));
+               (std::vector<MessageCode::Word> { ExpectedCode::parameterChanged (17, 60) }));
 }
 
 TEST (ProcessorParameters, Texts)
@@ -147,11 +148,15 @@ TEST (ProcessorGestures, PanelDragGivesOneGestureEndingAfterTheLastValue)
 
     EXPECT_EQ (recorder.summary(), "b19 v19 v19 v19");
     EXPECT_TRUE (p.isTimerRunning());
-    EXPECT_EQ (p.getTimerInterval(), KorvexAudioProcessor::kGestureMilliseconds);
+    EXPECT_EQ (p.getTimerInterval(), 200);
 
     ASSERT_TRUE (pumpMessagesUntil ([&] { return ! p.isGestureOpen (kFilterCutoff); }, kWaitCeilingMs));
     EXPECT_EQ (recorder.summary(), "b19 v19 v19 v19 e19");
     EXPECT_FLOAT_EQ (recorder.getEvents()[3].value, 62.0f / 120.0f);
+    // With no gesture open the timer rests until the next value.
+    EXPECT_FALSE (p.isTimerRunning());
+    p.onSynthValue (17, 63);
+    EXPECT_TRUE (p.isTimerRunning());
 }
 
 TEST (ProcessorGestures, ProgramAndMidiValuesOpenAndEndAtOnce)

@@ -1,6 +1,8 @@
 #include "plugin/KorvexAudioProcessor.h"
+#include "support/ExpectedCodes.h"
 #include "support/FactorySlots.h"
 #include "support/HostEventRecorder.h"
+#include "support/SynthRig.h"
 
 #include <gtest/gtest.h>
 
@@ -55,16 +57,21 @@ TEST (BankBlock, FreshPluginSavedAtOnce)
     EXPECT_EQ (p.getCurrentProgram(), 0);
 }
 
-TEST (BankBlock, CurrentProgramIsTheStoredSlotWithoutUnsavedEdits)
+TEST (BankBlock, CurrentProgramIsTheProgramBeingEdited)
 {
     KorvexAudioProcessor p;
     p.setCurrentProgram (5);
     const auto stored = p.getHub().getProgramGroup().getSlot (5);
     p.getParameters()[19]->setValue (0.25f);   // edit "FILTER CUTOFF"
 
+    // The slot keeps the stored program; the current record carries the edit.
     const auto bank = bankOf (p);
-    EXPECT_EQ (recordAt (bank, 5144), stored);
+    EXPECT_EQ (recordAt (bank, 24 + 5 * 128), stored);
+    auto edited = stored;
+    edited[17] = 30;
+    EXPECT_EQ (recordAt (bank, 5144), edited);
     EXPECT_EQ (static_cast<const juce::uint8*> (bank.getData())[5272], 5);
+    EXPECT_EQ (p.getHub().getProgramGroup().getSlot (5), stored);
 
     const auto current = currentProgramOf (p);
     ASSERT_EQ (current.getSize(), 156u);
@@ -73,23 +80,67 @@ TEST (BankBlock, CurrentProgramIsTheStoredSlotWithoutUnsavedEdits)
     EXPECT_EQ (p.getHub().getProgramGroup().getSlot (5)[17], 30);   // and stored into slot 5
 }
 
-TEST (BankBlock, ReadingRestoresTheFortySlotsOnly)
+TEST (BankBlock, ReadingRestoresTheProgramsTheEditAndTheHostProgram)
 {
+    // Saved by a project: program 2 renamed, program 4 selected and edited.
     KorvexAudioProcessor source;
     source.changeProgramName (2, "Shared Pad");
+    source.setCurrentProgram (4);
+    source.getParameters()[19]->setValue (0.25f);   // "FILTER CUTOFF" 30
     const auto bank = bankOf (source);
+    const auto edited = source.getHub().getEditBuffer();
 
-    KorvexAudioProcessor p;
-    p.setCurrentProgram (1);
-    p.getParameters()[19]->setValue (0.0f);
-    const auto editBuffer = p.getHub().getEditBuffer();
-    p.getHub().getMessageCodeQueue().drain();
+    // Shorter data is read as far as it goes.
+    struct Case { int size; int indexByte; bool editRestored; int hostProgram; };
+    const Case cases[] = {
+        { 5273, 4, true, 4 },
+        { 5273, 40, true, 1 },    // no such program: the host program stays
+        { 5273, 255, true, 1 },
+        { 5272, 4, true, 1 },     // no index byte
+        { 5144, 4, false, 1 },    // the forty programs only
+    };
 
-    p.setStateInformation (bank.getData(), (int) bank.getSize());
-    EXPECT_EQ (p.getProgramName (2), "Shared Pad");
-    EXPECT_EQ (p.getHub().getEditBuffer(), editBuffer);
-    EXPECT_EQ (p.getCurrentProgram(), 1);
-    EXPECT_TRUE (p.getHub().getMessageCodeQueue().drain().empty());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.size) + " " + juce::String (c.indexByte));
+        auto block = bank;
+        static_cast<juce::uint8*> (block.getData())[5272] = (juce::uint8) c.indexByte;
+
+        ProcessorRig rig;   // a synthesizer on the ports, which must hear nothing
+        auto& p = rig.processor;
+        p.setCurrentProgram (1);
+        p.getParameters()[19]->setValue (0.0f);
+        ASSERT_TRUE (rig.settle());
+        rig.synth.takeReceived();
+        rig.hub.getMessageCodeQueue().drain();
+        HostEventRecorder recorder (p);
+
+        const auto editBefore = rig.hub.getEditBuffer();
+        p.setStateInformation (block.getData(), c.size);
+
+        EXPECT_EQ (p.getProgramName (2), "Shared Pad");
+        EXPECT_EQ (p.getCurrentProgram(), c.hostProgram);
+        EXPECT_EQ (recorder.getProgramChanges(), 1);
+        const auto codes = rig.hub.getMessageCodeQueue().drain();
+        if (c.editRestored)
+        {
+            EXPECT_EQ (rig.hub.getEditBuffer(), edited);
+            EXPECT_FLOAT_EQ (p.getParameters()[19]->getValue(), 30.0f / 120.0f);
+            EXPECT_EQ (codes, (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
+            bool toldCutoff = false;
+            for (const auto& e : recorder.getEvents())
+                toldCutoff |= e.kind == 'v' && e.index == 19 && e.value == 30.0f / 120.0f;
+            EXPECT_TRUE (toldCutoff);
+        }
+        else
+        {
+            EXPECT_EQ (rig.hub.getEditBuffer(), editBefore);
+            EXPECT_TRUE (codes.empty());
+        }
+
+        ASSERT_TRUE (rig.settle());
+        EXPECT_TRUE (rig.synth.received().empty());
+    }
 }
 
 TEST (BankBlock, DataWithoutTheFortyProgramsChangesNothing)
@@ -139,7 +190,7 @@ TEST (CurrentProgramBlock, AnyHeaderIsAcceptedAndTheEditorRefreshes)
         toldCutoff |= e.kind == 'v' && e.index == 19 && e.value == 3.0f / 120.0f;
     EXPECT_TRUE (toldCutoff);
     EXPECT_EQ (p.getProgramName (3), "From Library");
-    EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded }));
+    EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
 
     const auto shortBlock = block;
     p.setCurrentProgramStateInformation (shortBlock.getData(), 155);
@@ -156,7 +207,7 @@ TEST (HostPrograms, SelectingLoadsTheSlotAndTellsTheHost)
     EXPECT_EQ (p.getCurrentProgram(), 7);
     EXPECT_EQ (p.getHub().getEditBuffer(), p.getHub().getProgramGroup().getSlot (7));
     EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(),
-               (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded, MessageCode::hostProgramSelected }));
+               (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded, ExpectedCode::hostProgramSelected }));
     EXPECT_EQ (recorder.getProgramChanges(), 1);
 
     // The program parameters the host reads now are the new program's: the

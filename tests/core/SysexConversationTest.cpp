@@ -1,3 +1,4 @@
+#include "support/ExpectedCodes.h"
 #include "support/SynthRig.h"
 #include "synth/SysexMessages.h"
 
@@ -41,10 +42,10 @@ TEST (SysexConversation, GroupReceivesMirrorTheSynthesizer)
             for (int s = 0; s < kSlotsPerGroup; ++s)
             {
                 expectedRequests.push_back (programRequest (g, s));
-                expectedCodes.push_back (MessageCode::bulkProgramReceived (g, s));
+                expectedCodes.push_back (ExpectedCode::bulkProgramReceived (g, s));
             }
-        expectedCodes.push_back (MessageCode::programStored);
-        expectedCodes.push_back (MessageCode::bulkReceiveDone);
+        expectedCodes.push_back (ExpectedCode::programStored);
+        expectedCodes.push_back (ExpectedCode::bulkReceiveDone);
 
         EXPECT_EQ (rig.codes(), expectedCodes) << "mode " << c.mode;
         EXPECT_EQ (rig.synth.received(), expectedRequests) << "mode " << c.mode;
@@ -84,13 +85,13 @@ TEST (SysexConversation, AReceiveGoesOneRequestAtATimeAndEndsOnCancel)
     }
     EXPECT_EQ (rig.synth.received().back(), programRequest (4, 0));
     EXPECT_EQ (rig.hub.getGroupTransfer().group.load(), 4);
-    EXPECT_EQ (rig.codes().back(), MessageCode::bulkProgramReceived (3, 39));
+    EXPECT_EQ (rig.codes().back(), ExpectedCode::bulkProgramReceived (3, 39));
 
     rig.hub.endGroupTransfer();
     rig.synth.pumpAnswers();
     ASSERT_TRUE (rig.settle());
 
-    EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { MessageCode::programStored, MessageCode::editBufferLoaded }));
+    EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { ExpectedCode::programStored, ExpectedCode::editBufferLoaded }));
     EXPECT_EQ (rig.hub.getCurrentGroup(), 4);
     EXPECT_EQ (rig.hub.getCurrentSlot(), 0);
     EXPECT_EQ (rig.hub.getEditBuffer(), rig.synth.getProgram (160));
@@ -106,7 +107,7 @@ TEST (SysexConversation, EditBufferRequest)
 
     EXPECT_EQ (rig.synth.received(), (std::vector<Bytes> { { 0xF0, 0x01, 0x32, 0x06, 0xF7 } }));
     EXPECT_EQ (rig.hub.getEditBuffer(), rig.synth.getEditBuffer());
-    EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { MessageCode::editBufferLoaded }));
+    EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { ExpectedCode::editBufferLoaded }));
 }
 
 TEST (SysexConversation, TheGlobalDumpSetsTheChannelAndBringsTheSynthesizerOnLine)
@@ -130,10 +131,10 @@ TEST (SysexConversation, TheGlobalDumpSetsTheChannelAndBringsTheSynthesizerOnLin
         for (int row = 0; row < SimulatedSynth::kDefaultGlobalBytes; ++row)
             EXPECT_EQ (rig.hub.getGlobal (row), rig.synth.getGlobal (row)) << row;
 
-        std::vector<MessageCode::Word> expected { MessageCode::globalsRequested };
+        std::vector<MessageCode::Word> expected { ExpectedCode::globalsRequested };
         if (c.changed)
-            expected.push_back (MessageCode::midiChannelChanged);
-        expected.push_back (MessageCode::synthOnline);
+            expected.push_back (ExpectedCode::midiChannelChanged);
+        expected.push_back (ExpectedCode::synthOnline);
         EXPECT_EQ (rig.codes(), expected) << c.global2;
     }
 }
@@ -172,7 +173,7 @@ TEST (SysexConversation, ASingleProgramDumpBecomesTheCurrentProgram)
         EXPECT_EQ (rig.hub.getGroupSlot (6, 13) == program, c.accepted) << dump.size();
         EXPECT_EQ (rig.hub.getEditBuffer() == program, c.accepted) << dump.size();
         EXPECT_EQ (rig.hub.getCurrentLocation(), c.accepted ? 6 * 40 + 13 : 0);
-        const std::vector<MessageCode::Word> codes { MessageCode::programStored, MessageCode::editBufferLoaded };
+        const std::vector<MessageCode::Word> codes { ExpectedCode::programStored, ExpectedCode::editBufferLoaded };
         EXPECT_EQ (rig.codes(), c.accepted ? codes : std::vector<MessageCode::Word>()) << dump.size();
     }
 }

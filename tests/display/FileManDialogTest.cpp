@@ -7,9 +7,10 @@
 // is still open: the dialog goes away and its answer never arrives.
 TEST (FileManDialog, ClosingTheOwnerWithADialogOpenIsSafe)
 {
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr
-        && ! juce::FileChooser::isPlatformDialogAvailable())
-        GTEST_SKIP() << "no display to show a dialog on";
+    // These tests run under a virtual display; without one they prove nothing,
+    // so a display that did not start is a failure, never a skip.
+    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr)
+        << "no display: the virtual display did not start";
 
     bool answered = false;
     for (const int mode : { FileMan::kOpen, FileMan::kSave })

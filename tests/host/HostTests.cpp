@@ -34,6 +34,36 @@ protected:
 // Program parameter host index -> (program byte, maximum) for a few parameters.
 struct Probe { int host; int byte; float maximum; };
 const Probe kProbes[] = { { 19, 17, 120 }, { 2, 0, 120 }, { 5, 3, 1 }, { 21, 19, 2 }, { 55, 53, 6 }, { 1, 89, 127 } };
+
+// The probed value of host program `program` as the bank block stores it.
+float storedValue (const juce::MemoryBlock& bank, int program, const Probe& probe)
+{
+    const int stored = static_cast<const juce::uint8*> (bank.getData())[24 + program * 128 + probe.byte];
+    return juce::jmin (1.0f, (float) stored / probe.maximum);
+}
+
+float hostReads (juce::AudioPluginInstance& plugin, const Probe& probe)
+{
+    return plugin.getParameters()[probe.host]->getValue();
+}
+
+// Selects a host program and waits until the host reads its values: they may
+// reach the host's side through the message loop.
+void selectProgramAndWait (juce::AudioPluginInstance& plugin, const juce::MemoryBlock& bank, int program)
+{
+    plugin.setCurrentProgram (program);
+    pumpMessagesUntil ([&] {
+        return plugin.getCurrentProgram() == program
+            && std::all_of (std::begin (kProbes), std::end (kProbes), [&] (const Probe& probe) {
+                   return std::abs (hostReads (plugin, probe) - storedValue (bank, program, probe)) <= 1.0e-6f;
+               });
+    }, 5000);
+
+    // The host's side hands the echoes it still holds back to the plug-in
+    // (it does so before saving, too), so none lands on a later edit.
+    juce::MemoryBlock flushed;
+    plugin.getStateInformation (flushed);
+}
 } // namespace
 
 TEST_F (HostedPlugin, FactoryIdentity)
@@ -152,26 +182,78 @@ TEST_F (HostedPlugin, ProgramNamesFollowABankBlockAtOnce)
 TEST_F (HostedPlugin, ValuesAHostReadsFollowAProgramSelection)
 {
     const auto bank = session->readComponentState();
-    const auto* bytes = static_cast<const juce::uint8*> (bank.getData());
 
     for (int program : { 5, 17, 0 })
     {
-        const auto expected = [&] (const Probe& probe) {
-            const int stored = bytes[24 + program * 128 + probe.byte];
-            return juce::jmin (1.0f, (float) stored / probe.maximum);
-        };
-        const auto hostReads = [&] (const Probe& probe) { return plugin().getParameters()[probe.host]->getValue(); };
-
-        // The values may reach the host's side through the message loop.
-        plugin().setCurrentProgram (program);
-        pumpMessagesUntil ([&] {
-            return plugin().getCurrentProgram() == program
-                && std::all_of (std::begin (kProbes), std::end (kProbes),
-                                [&] (const Probe& probe) { return std::abs (hostReads (probe) - expected (probe)) <= 1.0e-6f; });
-        }, 5000);
+        selectProgramAndWait (plugin(), bank, program);
         EXPECT_EQ (plugin().getCurrentProgram(), program);
 
         for (const auto& probe : kProbes)
-            EXPECT_NEAR (hostReads (probe), expected (probe), 1.0e-6) << "program " << program << " host " << probe.host;
+            EXPECT_NEAR (hostReads (plugin(), probe), storedValue (bank, program, probe), 1.0e-6)
+                << "program " << program << " host " << probe.host;
     }
+}
+
+namespace
+{
+// The host's values of the program parameters (host indexes 1-58).
+std::vector<float> programValues (juce::AudioPluginInstance& plugin)
+{
+    std::vector<float> values;
+    for (int h = 1; h < 59; ++h)
+        values.push_back (plugin.getParameters()[h]->getValue());
+    return values;
+}
+
+// Waits until the host reads `expected`; they may reach it through the message loop.
+void expectProgramValues (juce::AudioPluginInstance& plugin, const std::vector<float>& expected)
+{
+    const auto matches = [&] {
+        const auto now = programValues (plugin);
+        for (size_t i = 0; i < now.size(); ++i)
+            if (std::abs (now[i] - expected[i]) > 1.0e-6f)
+                return false;
+        return true;
+    };
+    pumpMessagesUntil (matches, 5000);
+    const auto now = programValues (plugin);
+    for (size_t i = 0; i < now.size(); ++i)
+        EXPECT_NEAR (now[i], expected[i], 1.0e-6) << "host " << i + 1;
+}
+} // namespace
+
+TEST_F (HostedPlugin, AReopenedProjectHasTheProgramBeingEdited)
+{
+    // The project as saved: host program 5 selected, "FILTER CUTOFF" edited.
+    selectProgramAndWait (plugin(), session->readComponentState(), 5);
+    plugin().getParameters()[19]->setValue (0.25f);   // 30 of 120
+    const auto saved = programValues (plugin());
+    juce::MemoryBlock project;
+    plugin().getStateInformation (project);
+
+    // The DAW reopens it: a new instance, then the saved state.
+    session.reset();
+    session = std::make_unique<HostSession> (bundleUnderTest());
+    ASSERT_TRUE (session->isLoaded()) << session->getError();
+    plugin().setStateInformation (project.getData(), (int) project.getSize());
+
+    expectProgramValues (plugin(), saved);
+    EXPECT_FLOAT_EQ (plugin().getParameters()[19]->getValue(), 0.25f);
+    EXPECT_EQ (plugin().getCurrentProgram(), 5);
+}
+
+TEST_F (HostedPlugin, RestoringTheStateBringsBackEveryProgramValue)
+{
+    // What a plug-in validator does: save, change every parameter, restore.
+    const auto before = programValues (plugin());
+    juce::MemoryBlock state;
+    plugin().getStateInformation (state);
+
+    juce::Random random (17);
+    for (int h = 1; h < 59; ++h)
+        plugin().getParameters()[h]->setValue (random.nextFloat());
+    pumpPendingMessages();
+
+    plugin().setStateInformation (state.getData(), (int) state.getSize());
+    expectProgramValues (plugin(), before);
 }

@@ -1,4 +1,5 @@
 #include "MenuTestSupport.h"
+#include "support/ExpectedCodes.h"
 #include "support/MessagePump.h"
 
 #include "synth/MidiCntrState.h"
@@ -79,7 +80,7 @@ TEST (PopupChannelMenu, OnlyANewChannelChangesTheHub)
         EXPECT_EQ (hub.getMidiChannel(), channel);
         EXPECT_EQ (hub.getSettingsByte (6), channel);
         EXPECT_EQ (hub.getMessageCodeQueue().drain(),
-                   c.changes ? std::vector<MessageCode::Word> { MessageCode::midiChannelChanged } : std::vector<MessageCode::Word> {});
+                   c.changes ? std::vector<MessageCode::Word> { ExpectedCode::midiChannelChanged } : std::vector<MessageCode::Word> {});
     }
 }
 

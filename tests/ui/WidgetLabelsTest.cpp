@@ -1,5 +1,6 @@
 #include "WidgetTestSupport.h"
 
+#include "support/ExpectedCodes.h"
 #include "synth/MidiCntrState.h"
 #include "ui/controls/LCD_Comp.h"
 #include "ui/controls/QelLabel.h"
@@ -77,7 +78,7 @@ TEST (WidgetLCD, ProgramDisplayPostsSearchRequestWherever)
     lcd.mouseDown (mouseAt (lcd, 60, 10));
     lcd.mouseDown (mouseAt (lcd, 199, 47));
     EXPECT_EQ (hub.getMessageCodeQueue().drain(),
-               std::vector<MessageCode::Word> ({ MessageCode::programSearchRequested, MessageCode::programSearchRequested }));
+               std::vector<MessageCode::Word> ({ ExpectedCode::programSearchRequested, ExpectedCode::programSearchRequested }));
     EXPECT_EQ (changes.count(), 0);
 }
 

@@ -136,11 +136,14 @@ TEST (WidgetCorButton, DragReportsHeightAndZoom)
         corner.setBaseSize (1000, 344);
         ChangeCounter changes (corner);
         corner.mouseDown (mouseAt (corner, 45, 7));
-        EXPECT_EQ (corner.getEvent(), CorButton::kPressed);
+        EXPECT_EQ (corner.getEvent(), 320);   // pressed
+        // The press alone reports the panel's own height: zoom stays 100%.
+        EXPECT_EQ (corner.getHeightValue(), 344);
+        EXPECT_EQ (corner.getWidthValue(), 1000);
         corner.mouseDrag (mouseAt (corner, 45, 7 + c.dy));
-        EXPECT_EQ (corner.getEvent(), CorButton::kDragging);
+        EXPECT_EQ (corner.getEvent(), 321);   // dragging
         corner.mouseUp (mouseAt (corner, 45, 7 + c.dy));
-        EXPECT_EQ (corner.getEvent(), CorButton::kReleased);
+        EXPECT_EQ (corner.getEvent(), 322);   // released
         EXPECT_EQ (corner.getHeightValue(), c.height) << c.dy;
         EXPECT_EQ (corner.getWidthValue(), 1000);
         EXPECT_EQ ((int) (CorButton::zoomForHeight (corner.getHeightValue()) * 100.0f), c.percent) << c.dy;

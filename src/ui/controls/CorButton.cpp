@@ -37,6 +37,10 @@ void CorButton::mouseDown (const juce::MouseEvent& e)
     pressX = e.x;
     pressY = e.y;
     lastDx = lastDy = 0;
+    // The frame reads the height on the press too: it is the panel's own
+    // until the first drag step moves it.
+    widthValue = baseWidth;
+    heightValue = baseHeight;
     sendChangeMessage();
 }
 
