@@ -114,6 +114,7 @@ TEST (BankViewWindow, OpenedByKeyTransferringAndWritingInARealWindow)
 
     frame.endGroupTransfer();
     EXPECT_EQ (frame.getGroupTransfer().getProgressBox(), nullptr);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return strip.hasKeyboardFocus (false); }, 2000)) << "the key strip has the keys again";
 
     // The write window over the frame, with the rename box open.
     frame.toggleWriteWindow();
