@@ -110,6 +110,7 @@ void MainComp::destroyChildren()
     // Preset Manager among them), then the frame's strips.
     bankActions.reset();
     groupTransfer.reset();
+    windows.erase (FrameWindow::presetManager);   // the desktop window goes first
     windows.clear();
     openOrder.clear();
     hub.removeStateListener (this);
