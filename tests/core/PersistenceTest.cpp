@@ -70,3 +70,23 @@ TEST_F (PersistenceTest, SettingsFileIsWrittenOnlyWhenItChanged)
     }
     EXPECT_EQ (readBytes (path)[6], 3);
 }
+
+// A host scanning plug-ins creates processors by the dozen: none of them may
+// install its look (which starts the desktop, on Linux a child process that
+// reads the theme) before an editor opens.
+TEST_F (PersistenceTest, AProcessorInstallsNoLookUntilAnEditorOpens)
+{
+    const auto ourLook = [] { return dynamic_cast<EmbeddedFonts::Look*> (&juce::LookAndFeel::getDefaultLookAndFeel()) != nullptr; };
+    KorvexAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 512);
+    juce::AudioBuffer<float> audio (2, 512);
+    juce::MidiBuffer midi;
+    processor.processBlock (audio, midi);
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    processor.setStateInformation (state.getData(), (int) state.getSize());
+    EXPECT_FALSE (ourLook());
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+    EXPECT_TRUE (ourLook());
+}
