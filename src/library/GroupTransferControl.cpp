@@ -57,6 +57,7 @@ GroupTransferControl::StartResult GroupTransferControl::start (int mode, int gro
 
 void GroupTransferControl::showBox()
 {
+    focusBefore = juce::Component::getCurrentlyFocusedComponent();
     box = std::make_unique<ProgBar> (editor.getWidth(), editor.getHeight());
     box->setAlwaysOnTop (true);
     editor.addAndMakeVisible (*box);
@@ -77,6 +78,8 @@ void GroupTransferControl::end()
             box->exitModalState (0);
         editor.removeChildComponent (box.get());
         box.reset();
+        if (focusBefore != nullptr && focusBefore->isShowing())
+            focusBefore->grabKeyboardFocus();
     }
 }
 

@@ -49,4 +49,6 @@ private:
     MidiCntrState& hub;
     juce::Component& editor;
     std::unique_ptr<ProgBar> box;
+    // Had the keys before the box took them; gets them back afterwards.
+    juce::Component::SafePointer<juce::Component> focusBefore;
 };

@@ -53,6 +53,8 @@ public:
     // Selects a cell as a click would (notifies kCellSelected), without scrolling.
     // An index outside the cells does nothing.
     void selectCell (int index);
+    // The cell `delta` cells from the selected one, as selectCell (the up and down keys).
+    void selectCellFromSelection (int delta) { selectCell (selectedIndex + delta); }
     // Marks the cell selected and scrolls it into view, telling nobody; the
     // selected group and slot stay.
     void showCellSelected (int index);

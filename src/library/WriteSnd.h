@@ -25,6 +25,7 @@ class WriteSnd : public juce::Component,
 public:
     static constexpr int kButtonId = 999;
     static constexpr int kRowHeight = 46;
+    static constexpr const char* kNoOutputText = "No MIDI output is open: the program was not written.";
 
     // Opens on the destination (group, slot) with the edit buffer's name and category.
     WriteSnd (KorvexAudioProcessor& processor, int group, int slot, const juce::String& name, int category);

@@ -275,6 +275,9 @@ private:
     // The banks file the groups held when they were filled: shut-down writes
     // only when they changed (or no whole file is there).
     juce::MemoryBlock banksAsRead;
+    // The settings file's bytes as last read or written: a save that would
+    // write the same bytes again writes nothing.
+    juce::MemoryBlock settingsOnDisk;
 
     juce::SpinLock noteLock;
     juce::MidiBuffer queuedNotes;

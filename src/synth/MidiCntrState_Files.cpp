@@ -48,10 +48,25 @@ bool keepAsBad (const juce::File& path)
 void MidiCntrState::loadSaveSettings (int mode)
 {
     const auto path = settingsBlockFilePath();
+    if (path == juce::File())
+    {
+        if (mode == 0)
+            SettingsFile::load (settings, path);
+        return;
+    }
+
     if (mode == 0)
+    {
         SettingsFile::load (settings, path);
-    else if (path != juce::File())
-        SettingsFile::save (settings, path);
+        settingsOnDisk = FileBytes::read (path, SettingsFile::kMaxBytes);
+        return;
+    }
+
+    auto image = settings.toMemoryBlock();
+    if (image == settingsOnDisk && path.existsAsFile())
+        return;
+    if (SettingsFile::save (settings, path).wasOk())
+        settingsOnDisk = std::move (image);
 }
 
 void MidiCntrState::loadSavePorts (int mode)

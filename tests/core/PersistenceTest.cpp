@@ -45,3 +45,48 @@ TEST_F (PersistenceTest, FilesOfOneProcessorAreReadByTheNext)
     EXPECT_EQ (hub.getStoredPortNames()[0], portName);
     EXPECT_EQ (hub.getStoredPortNames()[1], portName);
 }
+
+// A processor that changed no setting leaves the settings file alone (another
+// instance may have written it meanwhile); one that changed a setting writes it.
+TEST_F (PersistenceTest, SettingsFileIsWrittenOnlyWhenItChanged)
+{
+    { KorvexAudioProcessor first; }
+    const auto path = settingsFile ("p5plugst.dat");
+    ASSERT_EQ (path.getSize(), 400);
+
+    // Another instance writes while this one is open: an unchanged
+    // processor does not put its own older copy back.
+    auto other = readBytes (path);
+    other[6] = 9;
+    {
+        KorvexAudioProcessor unchanged;
+        writeBytes (path, other);
+    }
+    EXPECT_EQ (readBytes (path), other);
+
+    {
+        KorvexAudioProcessor changing;
+        changing.getHub().setMidiChannel (3);
+    }
+    EXPECT_EQ (readBytes (path)[6], 3);
+}
+
+// A host scanning plug-ins creates processors by the dozen: none of them may
+// install its look (which starts the desktop, on Linux a child process that
+// reads the theme) before an editor opens.
+TEST_F (PersistenceTest, AProcessorInstallsNoLookUntilAnEditorOpens)
+{
+    const auto ourLook = [] { return dynamic_cast<EmbeddedFonts::Look*> (&juce::LookAndFeel::getDefaultLookAndFeel()) != nullptr; };
+    KorvexAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 512);
+    juce::AudioBuffer<float> audio (2, 512);
+    juce::MidiBuffer midi;
+    processor.processBlock (audio, midi);
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    processor.setStateInformation (state.getData(), (int) state.getSize());
+    EXPECT_FALSE (ourLook());
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+    EXPECT_TRUE (ourLook());
+}

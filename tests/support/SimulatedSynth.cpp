@@ -149,6 +149,12 @@ ProgramRecord SimulatedSynth::getProgram (int location) const
     return programs.at ((size_t) location);
 }
 
+void SimulatedSynth::setProgram (int location, const ProgramRecord& record)
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    programs.at ((size_t) location) = record;
+}
+
 void SimulatedSynth::fillWithRandomPrograms (juce::uint32 seed)
 {
     std::mt19937 random (seed);

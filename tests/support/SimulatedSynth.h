@@ -45,6 +45,7 @@ public:
 
     // ---- memory ------------------------------------------------------------------------
     ProgramRecord getProgram (int location) const;
+    void setProgram (int location, const ProgramRecord& record);
     void fillWithRandomPrograms (juce::uint32 seed);
     ProgramRecord getEditBuffer() const;
     int getGlobal (int row) const;

@@ -1,6 +1,7 @@
 #include "EditorFrameFixture.h"
 
 #include "support/HostEventRecorder.h"
+#include "ui/panel/QelCont.h"
 #include "ui/keyboard/KeyBrd.h"
 
 namespace
@@ -11,17 +12,15 @@ MessageCode::Word midiWord (juce::uint32 status, juce::uint32 data) { return (st
 
 TEST_F (EditorFrameTest, ParameterWordsAreShownWithoutReportingBack)
 {
-    skipAboutPage();
-    silenceSynth();
-    openEditor();
-    pumpPendingMessages();
-    ASSERT_TRUE (rig.settle());
-    rig.synth.takeReceived();
+    openQuietEditor();
 
     HostEventRecorder host (rig.processor);
-    post (0x10000000 + 43 * 1024 + 200);
+    post (0x10000000 + 43 * 1024 + 100);
     post (0x10000000 + 100 * 1024 + 7);
     pumpMessagesFor (50);
+    auto* control = panelHost().getSurface().getControl (43);
+    ASSERT_NE (control, nullptr);
+    EXPECT_EQ (control->getShownValue(), 100);
     EXPECT_EQ (host.summary(), "");
     ASSERT_TRUE (rig.settle());
     EXPECT_TRUE (rig.synth.takeReceived().empty());
@@ -29,12 +28,7 @@ TEST_F (EditorFrameTest, ParameterWordsAreShownWithoutReportingBack)
 
 TEST_F (EditorFrameTest, ReceivedWheelsMoveTheKeyboardBarsWheelsAndSendNothing)
 {
-    skipAboutPage();
-    silenceSynth();
-    openEditor();
-    pumpPendingMessages();
-    ASSERT_TRUE (rig.settle());
-    rig.synth.takeReceived();
+    openQuietEditor();
 
     auto& pitch = frame().getKeyboardBar().getPitchWheel();
     auto& modulation = frame().getKeyboardBar().getModWheel();

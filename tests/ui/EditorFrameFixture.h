@@ -35,6 +35,18 @@ protected:
     // Later editors of a processor: no about page over the frame.
     void skipAboutPage() { rig.hub.getFrameState().firstOpeningDone = true; }
 
+    // A later editor with the synthesizer silent, everything its opening
+    // sent already taken: what a test sends next is all there is.
+    void openQuietEditor()
+    {
+        skipAboutPage();
+        silenceSynth();
+        openEditor();
+        pumpPendingMessages();
+        ASSERT_TRUE (rig.settle());
+        rig.synth.takeReceived();
+    }
+
     MainComp& frame() { return editor->getMainComp(); }
     MidiCntrState& hub() { return rig.hub; }
     EditorPanel& panelHost() { return frame().getPanelHost(); }

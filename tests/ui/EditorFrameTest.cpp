@@ -99,6 +99,9 @@ TEST_F (EditorFrameTest, DeferredLayoutStopsItsTimer)
     settleLayout();
     EXPECT_FALSE (panelHost().isTimerRunning());
     EXPECT_EQ (panelHost().getScrollBar().getMaximum(), 864);
+    // At rest nothing of the frame ticks: no transfer clock, no scroll repeat.
+    EXPECT_FALSE (frame().isTimerRunning());
+    EXPECT_FALSE (panelHost().getScrollBar().isTimerRunning());
 }
 
 TEST_F (EditorFrameTest, ProgramBarPlatePlace)

@@ -152,3 +152,61 @@ TEST_F (EditorFrameTest, PresetManagerNeedsADisplay)
     EXPECT_EQ (frame().getWindowId(), 0);
     post (0x50000000);   // a host program selected: no list to follow, nothing happens
 }
+
+TEST_F (EditorFrameTest, WindowsCloseWhatMustCloseFirstAndTheKeysReturn)
+{
+    skipAboutPage();
+    silenceSynth();
+    openEditor();
+    using W = FrameWindow;
+    const auto openNow = [this] {
+        std::vector<W> open;
+        for (auto w : { W::bankView, W::midiSetup, W::writeWindow, W::about, W::programSearch })
+            if (frame().isOpen (w))
+                open.push_back (w);
+        return open;
+    };
+    const auto closeAll = [this] {
+        for (auto w : { W::about, W::programSearch, W::writeWindow, W::midiSetup, W::bankView })
+            frame().closeWindow (w);
+    };
+
+    enum Op { toggleBanks, toggleWrite, toggleMidi, toggleAbout, openSearch, closeAbout };
+    struct Case { std::vector<W> before; Op op; bool busy; std::vector<W> after; int windowId; };
+    const Case cases[] = {
+        { { W::bankView }, toggleWrite, false, { W::writeWindow }, 105 },
+        { { W::writeWindow }, toggleBanks, false, { W::bankView }, 103 },
+        { { W::midiSetup }, toggleWrite, false, { W::writeWindow }, 105 },
+        { { W::bankView }, toggleMidi, false, { W::midiSetup }, 107 },
+        { { W::bankView }, toggleAbout, false, { W::bankView, W::about }, 108 },
+        { { W::bankView, W::about }, closeAbout, false, { W::bankView }, 103 },
+        { { W::writeWindow, W::about }, closeAbout, false, { W::writeWindow }, 105 },
+        { { W::bankView }, openSearch, false, { W::programSearch }, 0 },
+        { { W::bankView }, toggleWrite, true, { W::bankView }, 103 },
+        { { W::bankView }, toggleBanks, true, { W::bankView }, 103 },
+        { {}, toggleMidi, true, {}, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "operation " << c.op << " busy " << c.busy);
+        closeAll();
+        for (auto w : c.before)
+            w == W::about ? frame().toggleAbout (0) : frame().openWindow (w);
+        ASSERT_EQ (openNow(), c.before);
+
+        hub().getGroupTransfer().active = c.busy;
+        switch (c.op)
+        {
+            case toggleBanks: frame().toggleBanksPanel(); break;
+            case toggleWrite: frame().toggleWriteWindow(); break;
+            case toggleMidi: frame().toggleMidiSettings(); break;
+            case toggleAbout: frame().toggleAbout (0); break;
+            case openSearch: frame().openProgramSearch(); break;
+            case closeAbout: frame().closeAbout(); break;
+        }
+        hub().getGroupTransfer().active = false;
+        EXPECT_EQ (openNow(), c.after);
+        EXPECT_EQ (frame().getWindowId(), c.windowId);
+    }
+    closeAll();
+}

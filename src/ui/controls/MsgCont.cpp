@@ -22,6 +22,8 @@ MsgCont::MsgCont (const juce::String& text, int width, int height)
     cancelButton.addListener (this);
 
     setBounds (0, 0, width, height);
+    // Over every window of the editor, the always-on-top ones included.
+    setAlwaysOnTop (true);
     toFront (false);
     // The box is not on screen yet: it takes the keys once its owner shows it.
     enterModalState (false);

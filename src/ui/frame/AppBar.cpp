@@ -2,6 +2,7 @@
 
 #include "plugin/KorvexAudioProcessor.h"
 #include "resources/PanelPictures.h"
+#include "ui/frame/BarBackground.h"
 #include "ui/frame/FrameCommands.h"
 
 AppSetBarBut::AppSetBarBut()
@@ -67,11 +68,5 @@ void AppBar::showChannel (int channel)
 void AppBar::paint (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight();
-    g.setColour (juce::Colour (0xff000000));
-    g.drawImage (barPicture, 0, 0, w, h, 0, 0, barPicture.getWidth(), barPicture.getHeight());
-    g.fillAll (juce::Colour (0x66010101));
-    g.setColour (juce::Colour (0xff050505));
-    g.drawLine (0.0f, (float) (h - 1), (float) w, (float) (h - 1));
-    g.setColour (juce::Colour (0xff010101));
-    g.drawLine (0.0f, (float) h, (float) w, (float) h);
+    paintBarBackground (g, barPicture, w, h, (float) (h - 1), juce::Colour (0xff050505), (float) h, juce::Colour (0xff010101));
 }

@@ -2,6 +2,7 @@
 
 #include "plugin/KorvexAudioProcessor.h"
 #include "resources/PanelPictures.h"
+#include "ui/frame/BarBackground.h"
 
 EditBar::EditBar (KorvexAudioProcessor& processor)
     : hub (processor.getHub()), programDisplay (&hub, true), envelopePanel (processor), barPicture (toolBarPicture())
@@ -49,14 +50,8 @@ void EditBar::updateDisplay()
 
 void EditBar::paint (juce::Graphics& g)
 {
-    const int w = getWidth(), h = getHeight();
-    g.setColour (juce::Colour (0xff000000));
-    g.drawImage (barPicture, 0, 0, w, h, 0, 0, barPicture.getWidth(), barPicture.getHeight());
-    g.fillAll (juce::Colour (0x66010101));
-    g.setColour (juce::Colour (0xff010101));
-    g.drawLine (0.0f, 0.0f, (float) w, 0.0f);
-    g.setColour (juce::Colour (0xff050505));
-    g.drawLine (0.0f, 1.0f, (float) w, 1.0f);
+    paintBarBackground (g, barPicture, getWidth(), getHeight(), 0.0f, juce::Colour (0xff010101), 1.0f,
+                        juce::Colour (0xff050505));
 
     const auto plate = getPlateBounds();
     g.setOpacity (1.0f);

@@ -23,6 +23,9 @@ KorvexAudioProcessorEditor::KorvexAudioProcessorEditor (KorvexAudioProcessor& pr
 
 KorvexAudioProcessorEditor::~KorvexAudioProcessorEditor()
 {
+    // A menu open over the window goes with it (its answer is already
+    // guarded; this takes the menu itself off the screen).
+    juce::PopupMenu::dismissAllActiveMenus();
     mainComp->removeChangeListener (this);
     resizeCorner.reset();
     mainComp.reset();

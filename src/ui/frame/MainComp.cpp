@@ -1,6 +1,8 @@
 #include "ui/frame/MainComp.h"
 
 #include "plugin/KorvexAudioProcessor.h"
+#include "library/BankViewActions.h"
+#include "library/GroupTransferControl.h"
 #include "ui/controls/MsgCont.h"
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditBar.h"
@@ -60,6 +62,9 @@ void MainComp::createChildren()
     keyboardBar->setAlwaysOnTop (true);
     keyboardBar->setVisible (true);
 
+    groupTransfer = std::make_unique<GroupTransferControl> (hub, *this);
+    windows[FrameWindow::bankView].component = makeBankView();
+
     setSize (hub.getEditorWidth(), hub.getEditorHeight());
     panelHost->setBounds (0, kToolBarHeight, getWidth(), EditorPanel::kPanelHeight);
     panelHost->setVisible (true);
@@ -101,7 +106,11 @@ void MainComp::openAboutOnFirstOpening()
 
 void MainComp::destroyChildren()
 {
-    // The windows first (the Preset Manager among them), then the frame's strips.
+    // A transfer still running ends with its box; then the windows (the
+    // Preset Manager among them), then the frame's strips.
+    bankActions.reset();
+    groupTransfer.reset();
+    windows.erase (FrameWindow::presetManager);   // the desktop window goes first
     windows.clear();
     openOrder.clear();
     hub.removeStateListener (this);

@@ -21,6 +21,10 @@ class EditorPanel;
 class EditBar;
 class MsgCont;
 class KeyBrd;
+class BankComp;
+class BankViewActions;
+class EditSurface;
+class GroupTransferControl;
 class FrameMenuHost;
 struct FrameMenuContext;
 
@@ -177,8 +181,14 @@ public:
     void midiSetupChanged (int code, int value) override;
     void windowToolCommand (WinMovCan* source, int code) override;
 
-    // ---- group transfer ----------------------------------------------------
+    // ---- bank view, write window and group transfer (MainComp_BankView.cpp,
+    // MainComp_WriteWindow.cpp) ------------------------------------------------
+    // The bank view exists from the frame's start; hidden while closed.
+    BankComp* getBankView() const;
+    // Starts a group transfer (GroupTransferMode, group) under the progress box.
+    void startGroupTransfer (int mode, int group);
     void endGroupTransfer();
+    GroupTransferControl& getGroupTransfer() { return *groupTransfer; }
     void timerCallback() override;
 
 private:
@@ -212,6 +222,13 @@ private:
     static const std::vector<WindowRow>& windowTable();
     static const WindowRow* rowOf (FrameWindow kind);
     static WindowRow aboutWindowRow();
+    static WindowRow bankViewWindowRow();
+    static WindowRow writeWindowRow();
+    std::unique_ptr<juce::Component> makeBankView();
+    // The bank view's front panel while the view is open, else null.
+    EditSurface* openBankPreview() const;
+    // WRITE and CANCEL of the write window; false for any other button.
+    bool writeWindowButtonClicked (QelBut* button);
     static WindowRow midiSetupWindowRow();
     static WindowRow programSearchWindowRow();
     static WindowRow presetManagerWindowRow();
@@ -227,6 +244,10 @@ private:
     FileMan fileChooser;
     std::unique_ptr<KeyBrd> keyboardBar;
     std::unique_ptr<MsgCont> messageBox;
+    // The transfer's progress box covers the frame; the bank view's actions
+    // start transfers. Both end before the windows go (destroyChildren).
+    std::unique_ptr<GroupTransferControl> groupTransfer;
+    std::unique_ptr<BankViewActions> bankActions;
     std::unique_ptr<FrameMenuHost> menuHost;   // made on first use (MainComp_Menus.cpp)
 
     struct OpenWindow

@@ -1,5 +1,6 @@
 #include "ui/frame/MainComp.h"
 
+#include "library/BankComp.h"
 #include "library/QelGrid.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "ui/controls/ChannelMenu.h"
@@ -67,7 +68,11 @@ void MainComp::qelButtonClicked (QelBut* button, int buttonId)
         return;
     }
     if (toolBar->findButton (buttonId) == button)
-        runCommand (buttonId);
+        return runCommand (buttonId);
+    if (writeWindowButtonClicked (button))
+        return;
+    if (auto* view = getBankView(); view != nullptr && button == &view->getOkButton())
+        toggleBanksPanel();
 }
 
 void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -102,6 +107,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (auto* graph = programBar->getEnvelopePanel().findGraph (source))
     {
         surface.applyEnvelopeEdit (*graph);
+        if (auto* preview = openBankPreview())
+            preview->applyEnvelopeEdit (*graph);
         return;
     }
 

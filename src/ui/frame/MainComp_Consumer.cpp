@@ -1,5 +1,7 @@
 #include "ui/frame/MainComp.h"
 
+#include "library/BankComp.h"
+#include "library/GroupTransferControl.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditBar.h"
@@ -64,7 +66,11 @@ void MainComp::handleCode (MessageCode::Word code)
             break;
         case MessageCodeWords::Kind::parameter:
             if (word.id < 100)
+            {
                 panelHost->getSurface().showParameterValue (word.id, word.value);
+                if (auto* preview = openBankPreview())
+                    preview->showParameterValue (word.id, word.value);
+            }
             break;
         case MessageCodeWords::Kind::status:
             handleStatusCode (code);
@@ -96,6 +102,8 @@ void MainComp::handleMidiEvent (MessageCode::Word code)
 void MainComp::refreshViews()
 {
     panelHost->getSurface().refreshAllControls();
+    if (auto* preview = openBankPreview())
+        preview->refreshAllControls();
     programBar->getEnvelopePanel().refreshFromProgram();
     programBar->updateDisplay();
 }
@@ -145,14 +153,17 @@ void MainComp::onBulkReceiveDone (MessageCode::Word)
     endGroupTransfer();
 }
 
-void MainComp::onBulkProgramReceived (MessageCode::Word)
+void MainComp::onBulkProgramReceived (MessageCode::Word code)
 {
-    // The progress bar of a running group transfer.
+    // Moves the progress box of a running transfer; without one, nothing.
+    groupTransfer->handleMessageCode (code);
 }
 
 void MainComp::onProgramStored (MessageCode::Word)
 {
     // The bank view's grid rebuilds its cells, open or not.
+    if (auto* view = getBankView())
+        view->refreshGrid();
 }
 
 void MainComp::onVelocityChanged (MessageCode::Word)
@@ -165,16 +176,8 @@ void MainComp::onOctaveChanged (MessageCode::Word)
     keyboardBar->getOctaveSelector().setBaseNote ((juce::int8) hub.getSettingsByte (SettingsBlock::kBaseNote));
 }
 
-// ---- group transfer ----------------------------------------------------------------
-
-void MainComp::endGroupTransfer()
-{
-    stopTimer();
-    hub.endGroupTransfer();
-}
-
 void MainComp::timerCallback()
 {
-    // The transmit clock of a group transfer.
+    // The transmit clock of a group transfer runs in GroupTransferControl.
     stopTimer();
 }

@@ -12,6 +12,8 @@ const std::vector<MainComp::WindowRow>& MainComp::windowTable()
 {
     static const std::vector<WindowRow> rows {
         aboutWindowRow(),
+        bankViewWindowRow(),
+        writeWindowRow(),
         midiSetupWindowRow(),
         programSearchWindowRow(),
         presetManagerWindowRow(),
