@@ -134,6 +134,7 @@ KORVEX_BENCH ("Front panel: picture, repaints, one knob change")
             printResult ("one knob step on the message thread (20000 steps)", dragTook / 20000.0, "us");
         printResult ("audio thread, block + automation, 99.9% " + what, at (0.999), "us");
         printResult ("audio thread, block + automation, longest " + what, at (1.0), "us", dragging ? "as without the panel" : "");
+        processor.waitUntilHostChangesApplied (5000);
         processor.getHub().getPorts().waitUntilSent (5000);
     }
     processor.getHub().getPorts().waitUntilSent (5000);

@@ -23,7 +23,8 @@ KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
                           .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       hub (devices),
-      table (hub.getParameterTable())
+      table (hub.getParameterTable()),
+      hostChanges (SynthValueId::kNumHostParameters, [this] (int h, int v) { applyHostValue (h, v); })
 {
     hub.addChangeListener (this);
     hub.addStateListener (this);
@@ -41,6 +42,8 @@ KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
 
 KorvexAudioProcessor::~KorvexAudioProcessor()
 {
+    // What the host set last still reaches the edit buffer and the synthesizer.
+    hostChanges.stop();
     stopTimer();
     cancelPendingUpdate();
     hub.removeStateListener (this);
@@ -149,16 +152,21 @@ float KorvexAudioProcessor::getParameter (int h)
     if (scale <= 0.0f)
         return 0.0f;
 
-    const int id = table.getIdOfHostIndex (h);
-    int value = 0;
-    if (SynthValueId::isProgramParameter (id))
-        value = hub.getEditBufferByte (id);
-    else if (id == SynthValueId::kProgramNumber)
-        value = hub.getCurrentLocation();
-    else
-        value = midiValue (id);
-
+    const int value = currentValue (h, table.getIdOfHostIndex (h));
     return juce::jlimit (0.0f, 1.0f, (float) value / scale);
+}
+
+int KorvexAudioProcessor::currentValue (int h, int id) const
+{
+    // Every read here is a single atomic value: the audio thread reads too.
+    int value = 0;
+    if (hostChanges.getPending (h, value))
+        return value;
+    if (SynthValueId::isProgramParameter (id))
+        return hub.getEditBufferByte (id);
+    if (id == SynthValueId::kProgramNumber)
+        return hub.getCurrentLocation();
+    return midiValue (id);
 }
 
 juce::String KorvexAudioProcessor::textForValue (int h, float x) const
@@ -189,7 +197,7 @@ const juce::String KorvexAudioProcessor::getParameterText (int h)
     // The byte itself: a stored value above the maximum still shows as it is.
     const int id = table.getIdOfHostIndex (h);
     if (SynthValueId::isProgramParameter (id))
-        return ParameterTable::valueToText (table.getDisplayType (id), hub.getEditBufferByte (id));
+        return ParameterTable::valueToText (table.getDisplayType (id), currentValue (h, id));
     return textForValue (h, getParameter (h));
 }
 
@@ -198,8 +206,31 @@ void KorvexAudioProcessor::setParameter (int h, float x)
     if (h < 0 || h >= SynthValueId::kNumHostParameters)
         return;
 
-    const int id = table.getIdOfHostIndex (h);
     const int v = toNearestInt (scaleOf (h), x);
+    if (shouldQueueHostChange())
+        hostChanges.append (h, v);
+    else
+        applyHostValue (h, v);
+}
+
+bool KorvexAudioProcessor::shouldQueueHostChange() const
+{
+    // Off the message thread (the audio thread above all) every change
+    // queues once the worker runs; on the message thread one queues only
+    // behind changes still queued, so that none overtakes another.
+    if (! hostChanges.isRunning())
+        return false;
+    return ! juce::MessageManager::existsAndIsCurrentThread() || ! hostChanges.isIdle();
+}
+
+bool KorvexAudioProcessor::waitUntilHostChangesApplied (int timeoutMilliseconds) const
+{
+    return hostChanges.waitUntilIdle (timeoutMilliseconds);
+}
+
+void KorvexAudioProcessor::applyHostValue (int h, int v)
+{
+    const int id = table.getIdOfHostIndex (h);
 
     if (SynthValueId::isProgramParameter (id))
     {
@@ -450,6 +481,8 @@ void KorvexAudioProcessor::setCurrentProgramStateInformation (const void* data, 
 void KorvexAudioProcessor::prepareToPlay (double, int)
 {
     hub.clearQueuedNotes();
+    // From here on the host may process: its changes off the message thread queue.
+    hostChanges.start();
 }
 
 void KorvexAudioProcessor::releaseResources()

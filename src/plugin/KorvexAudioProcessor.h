@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugin/HostChangeWorker.h"
 #include "resources/Fonts.h"
 #include "resources/QelResor.h"
 #include "synth/HubListeners.h"
@@ -17,6 +18,12 @@ class HostParameter;
 // synthesizer as 317 host parameters and forty programs. Changes made on the
 // panel or on the synthesizer reach the host inside change gestures that end
 // 200 ms after the last change.
+//
+// The host's audio thread never waits: once the processor is prepared, host
+// parameter changes made off the message thread are queued for a worker
+// thread, which applies them in order (edit buffer, MIDI, message codes); the
+// host reads its own values back meanwhile. Blocks take the notes for the
+// host only when their lock is free.
 class KorvexAudioProcessor : public juce::AudioProcessor,
                              public juce::ChangeListener,
                              public juce::ChangeBroadcaster,
@@ -53,6 +60,9 @@ public:
     float getParameter (int h) override;
     const juce::String getParameterText (int h) override;
     void setParameter (int h, float x) override;
+    // Waits until every host change queued off the message thread has been
+    // applied; false on time-out.
+    bool waitUntilHostChangesApplied (int timeoutMilliseconds) const;
 
     // The text of host parameter h at normalised value x.
     juce::String textForValue (int h, float x) const;
@@ -101,6 +111,13 @@ private:
     static int toNearestInt (float scale, float x);
     float scaleOf (int h) const;
     int midiValue (int id) const;
+    // What the host reads back for h: a value it set that is still queued,
+    // else the edit buffer, the location or the stored MIDI value.
+    int currentValue (int h, int id) const;
+    bool shouldQueueHostChange() const;
+    // A host parameter change with its value v: what setParameter does at once
+    // on the message thread, and the worker does for the other threads.
+    void applyHostValue (int h, int v);
     HostParameter& hostParameter (int h) const;
 
     void stateChanged() override { triggerAsyncUpdate(); }
@@ -119,6 +136,7 @@ private:
     juce::Array<int> pendingGestures;
     std::array<std::atomic<int>, SynthValueId::kChannelPressure + 1> midiValues {};
     juce::Array<HostParameter*> hostParameters;
+    HostChangeWorker hostChanges;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvexAudioProcessor)
 };

@@ -64,35 +64,39 @@ void Bank_Program::writeSlot (int n, const ProgramRecord& record)
 void Bank_Program::putProgram (int n, const ProgramRecord& record)
 {
     writeSlot (n, record);
-    current = record;
+    current.store (record);
 }
 
 ProgramRecord Bank_Program::storeCurrentInto (int n)
 {
-    writeSlot (n, current);
-    return current;
+    const auto record = current.load();
+    writeSlot (n, record);
+    return record;
 }
 
 void Bank_Program::setCurrent (const juce::Array<juce::uint8>& bytes)
 {
+    ProgramRecord record;
     for (int i = 0; i < kProgramBytes; ++i)
-        current[(size_t) i] = i < bytes.size() ? bytes[i] : 0;
+        record[(size_t) i] = i < bytes.size() ? bytes[i] : 0;
+    current.store (record);
 }
 
 juce::Array<juce::uint8> Bank_Program::getCurrentArray() const
 {
-    return juce::Array<juce::uint8> (current.data(), (int) current.size());
+    const auto record = current.load();
+    return juce::Array<juce::uint8> (record.data(), (int) record.size());
 }
 
 juce::uint8 Bank_Program::getCurrentByte (int i) const
 {
-    return (i >= 0 && i < kProgramBytes) ? current[(size_t) i] : 0;
+    return (i >= 0 && i < kProgramBytes) ? current.getByte (i) : 0;
 }
 
 void Bank_Program::setCurrentByte (int i, juce::uint8 value)
 {
     if (i >= 0 && i < kProgramBytes)
-        current[(size_t) i] = value;
+        current.setByte (i, value);
 }
 
 juce::String Bank_Program::getProgramName (int n) const
@@ -103,7 +107,8 @@ juce::String Bank_Program::getProgramName (int n) const
 
 juce::String Bank_Program::getCurrentName() const
 {
-    return ProgramName::readRaw (current.data() + kNameOffset);
+    const auto record = current.load();
+    return ProgramName::readRaw (record.data() + kNameOffset);
 }
 
 void Bank_Program::setProgramName (int n, const juce::String& text)
@@ -157,7 +162,7 @@ void Bank_Program::resetBank (bool fromFactory)
             slots.insert (slots.end(), basicProgram().begin(), basicProgram().end());
     }
 
-    current = basicProgram();
+    current.store (basicProgram());
 }
 
 void Bank_Program::setSlotStore (const juce::uint8* bytes, size_t size)

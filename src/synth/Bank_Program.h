@@ -1,6 +1,7 @@
 #pragma once
 
 #include "synth/ProgramRecord.h"
+#include "synth/SharedProgramRecord.h"
 
 #include <juce_core/juce_core.h>
 
@@ -8,7 +9,8 @@
 
 // A program group: forty 128-byte slots and one current-program buffer.
 // Only the "Program Group" uses its current program: that is the edit buffer.
-// No lock of its own: the hub guards every group (MidiCntrState).
+// No lock of its own: the hub guards every group (MidiCntrState). Single
+// bytes of the current program may be read on any thread without it.
 class Bank_Program
 {
 public:
@@ -32,10 +34,10 @@ public:
     // The current program goes into slot n; returns a copy of it.
     ProgramRecord storeCurrentInto (int n);
 
-    void setCurrent (const ProgramRecord& record) { current = record; }
+    void setCurrent (const ProgramRecord& record) { current.store (record); }
     // Byte i = given byte i for i 0-127; missing bytes become 0.
     void setCurrent (const juce::Array<juce::uint8>& bytes);
-    const ProgramRecord& getCurrent() const { return current; }
+    ProgramRecord getCurrent() const { return current.load(); }
     juce::Array<juce::uint8> getCurrentArray() const;
     juce::uint8 getCurrentByte (int i) const;
     void setCurrentByte (int i, juce::uint8 value);
@@ -69,5 +71,5 @@ private:
 
     juce::String name;
     std::vector<juce::uint8> slots;
-    ProgramRecord current {};
+    SharedProgramRecord current;
 };

@@ -116,7 +116,7 @@ void MidiCntrState::setEditBuffer (const ProgramRecord& record)
 
 int MidiCntrState::getEditBufferByte (int i) const
 {
-    const ProgramLock::ScopedLockType sl (programLock);
+    // One byte is read whole without the lock (the host's audio thread reads it).
     return programGroup->getCurrentByte (i);
 }
 
@@ -157,26 +157,22 @@ void MidiCntrState::setGroupSlot (int group, int slot, const ProgramRecord& reco
     groups[group]->writeSlot (slot, record);
 }
 
-int MidiCntrState::getCurrentLocation() const
-{
-    const ProgramLock::ScopedLockType sl (programLock);
-    return currentGroup.load() * kSlotsPerGroup + currentSlot.load();
-}
-
 void MidiCntrState::setCurrentLocation (int group, int slot)
 {
-    if (! locationInRange (group, slot))
-        return;
-
-    const ProgramLock::ScopedLockType sl (programLock);
-    currentGroup.store (group);
-    currentSlot.store (slot);
+    if (locationInRange (group, slot))
+        currentLocation.store (group * kSlotsPerGroup + slot);
 }
 
 void MidiCntrState::setCurrentGroup (int group)
 {
-    if (juce::isPositiveAndBelow (group, kNumGroups))
-        currentGroup.store (group);
+    if (! juce::isPositiveAndBelow (group, kNumGroups))
+        return;
+
+    // The slot stays: only the group part of the location changes.
+    auto location = currentLocation.load();
+    while (! currentLocation.compare_exchange_weak (location, group * kSlotsPerGroup + location % kSlotsPerGroup))
+    {
+    }
 }
 
 int MidiCntrState::resolveCurrentHostProgram()
@@ -206,8 +202,7 @@ void MidiCntrState::storeProgram (bool toGroup, int group, int slot, const Progr
 void MidiCntrState::markLoadedLocked (int group, int slot)
 {
     // A following program change from the synthesizer alone selects in this group.
-    currentGroup.store (group);
-    currentSlot.store (slot);
+    currentLocation.store (group * kSlotsPerGroup + slot);
     loadedLocation.store (group * kSlotsPerGroup + slot);
     pendingGroup.store (group);
 }
@@ -288,7 +283,11 @@ void MidiCntrState::moveQueuedNotesInto (juce::MidiBuffer& midi, int blockLength
 {
     midi.clear();
 
-    const juce::SpinLock::ScopedLockType sl (noteLock);
+    // The audio thread's call: it never waits for the lock. While another
+    // thread holds it the notes stay queued for the next block.
+    const juce::SpinLock::ScopedTryLockType sl (noteLock);
+    if (! sl.isLocked())
+        return;
     if (queuedNotes.isEmpty() || blockLength <= 0)
     {
         queuedNotes.clear();

@@ -25,9 +25,11 @@ class ComputerKeyPlayer;
 // processor, for the processor's whole life.
 //
 // Protection: the program lock guards every whole-record copy into or out of
-// the edit buffer or a group slot and every change of the current location;
-// it is held only for that copy. The hub lock guards the listener list. The
-// queues have locks of their own. Channel and program-change option are atomic.
+// the edit buffer or a group slot; it is held only for that copy. A single
+// edit-buffer byte and the current location (one atomic value) are read
+// without it, so the host's audio thread never waits to read them. The hub
+// lock guards the listener list. The queues have locks of their own. Channel
+// and program-change option are atomic.
 class MidiCntrState : public juce::MidiInputCallback,
                       public juce::Timer,
                       public juce::ChangeBroadcaster
@@ -69,9 +71,9 @@ public:
     ProgramRecord getGroupSlot (int group, int slot) const;
     void setGroupSlot (int group, int slot, const ProgramRecord& record);
 
-    int getCurrentGroup() const { return currentGroup.load(); }
-    int getCurrentSlot() const { return currentSlot.load(); }
-    int getCurrentLocation() const;   // group * 40 + slot
+    int getCurrentGroup() const { return currentLocation.load() / kSlotsPerGroup; }
+    int getCurrentSlot() const { return currentLocation.load() % kSlotsPerGroup; }
+    int getCurrentLocation() const { return currentLocation.load(); }   // group * 40 + slot
     void setCurrentLocation (int group, int slot);
     void setCurrentGroup (int group);
 
@@ -204,7 +206,8 @@ public:
     void saveBanksFile();
 
     // ---- notes for the host --------------------------------------------------
-    // Moves every queued note into `midi`, spread over the block; empties the queue.
+    // Moves every queued note into `midi`, spread over the block; empties the
+    // queue. Never waits: with the queue's lock taken elsewhere `midi` is only emptied.
     void moveQueuedNotesInto (juce::MidiBuffer& midi, int blockLength);
     void clearQueuedNotes();
 
@@ -243,8 +246,7 @@ private:
     std::atomic<bool> programChangeOption { false };
     std::atomic<int> currentHostProgram { -1 };
     SettingsBlock settings;
-    std::atomic<int> currentGroup { 0 };
-    std::atomic<int> currentSlot { 0 };
+    std::atomic<int> currentLocation { 0 };   // group and slot as one value: never half of a change
     std::atomic<int> pendingGroup { 0 };
     std::atomic<int> loadedLocation { -1 };
     std::array<std::atomic<juce::uint8>, kNumGlobals> globals {};

@@ -45,7 +45,7 @@ bool MidiCntrState::startGroupTransmit (int mode, int group)
         case GroupTransferState::kTransmitOne:
             if (! juce::isPositiveAndBelow (group, kNumGroups))
                 return false;
-            source = currentGroup.load();
+            source = getCurrentGroup();
             destination = group;
             break;
         case GroupTransferState::kTransmitUser:    source = destination = 0; break;

@@ -43,7 +43,9 @@ struct ProcessorRig
 {
     ProcessorRig() { SynthRig::choosePorts (hub); }
 
-    bool settle() { return SynthRig::settle (hub); }
+    // Host changes queued off the message thread are applied first; then
+    // every send has gone out.
+    bool settle() { return processor.waitUntilHostChangesApplied (10000) && SynthRig::settle (hub); }
 
     ScratchFolder firstRun;
     SimulatedSynth synth;

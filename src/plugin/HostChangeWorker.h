@@ -1,0 +1,49 @@
+#pragma once
+
+#include "plugin/HostChangeQueue.h"
+#include "plugin/WakeSignal.h"
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
+// Applies host parameter changes made off the message thread on a thread of
+// its own, so that the host's audio thread only queues them and never waits
+// for a lock, an allocation or a posted message: the worker takes the hub's
+// locks, queues the MIDI and posts the message codes instead.
+//
+// A thread of its own rather than the MIDI port's sending thread: changes
+// must reach the edit buffer and the editor with no output open, and must not
+// wait behind a long SysEx on its way to the device.
+class HostChangeWorker : private juce::Thread
+{
+public:
+    using Apply = std::function<void (int index, int value)>;
+
+    HostChangeWorker (int numParameters, Apply apply);
+    ~HostChangeWorker() override;
+
+    // Starts the thread (never on the audio thread: it allocates).
+    void start();
+    // Stops the thread and applies what is still queued on the calling thread.
+    void stop();
+    bool isRunning() const { return accepting.load(); }
+
+    // Any thread, never waiting: queues the change and wakes the worker.
+    void append (int index, int value);
+    bool getPending (int index, int& value) const { return queue.getPending (index, value); }
+    bool isIdle() const { return queue.isIdle(); }
+
+    // Waits until every change queued so far has been applied; false on time-out.
+    bool waitUntilIdle (int timeoutMilliseconds) const;
+
+private:
+    void run() override;
+
+    static constexpr int kRingCapacity = 4096;
+
+    HostChangeQueue queue;
+    WakeSignal wake;
+    const Apply apply;
+    std::atomic<bool> accepting { false };
+};
