@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -9,12 +10,12 @@
 // applies them.
 //
 // Appending never waits for another thread: no lock, no allocation, no
-// system call. Changes come out in the order they went in. When the ring is
-// full, a change waits in its parameter's own slot (a newer value replacing
-// an older one) and the parameter's later changes follow it there until the
-// slot is taken; slots are taken only behind every change in the ring. So no
-// parameter loses its last value and no value overtakes an earlier one of
-// the same parameter.
+// system call. Changes come out in the order they went in. Each change
+// carries its parameter's sequence number and one older than the last
+// applied is passed over, so no value ever overtakes an earlier one of the
+// same parameter. When the ring is full a change waits in its parameter's
+// own slot, where a newer value replaces an older one: a parameter may then
+// skip values in between, never its last one.
 class HostChangeQueue
 {
 public:
@@ -25,30 +26,30 @@ public:
     // Any thread.
     void append (int index, int value);
 
-    // The one consuming thread: calls apply for each change queued so far, in order.
+    // The one consuming thread: calls apply for the changes queued so far, in order.
     void drain (const std::function<void (int index, int value)>& apply);
 
-    // Any thread: the value last appended for the parameter while one of its
-    // changes is still to be applied.
+    // Any thread: the value last appended for the parameter while it is not
+    // yet applied.
     bool getPending (int index, int& value) const;
-    // Every change appended has been applied.
-    bool isIdle() const { return unappliedTotal.load() == 0; }
+    // Every change appended has been applied (or passed over for a newer one).
+    bool isIdle() const { return outstanding.load() == 0; }
 
 private:
     struct Cell;
     struct Parameter;
 
-    bool tryPush (int index, int value);
-    bool tryPop (int& index, int& value);
+    bool tryPush (int index, int value, std::uint32_t sequence);
+    bool tryPop (int& index, int& value, std::uint32_t& sequence);
+    void applyIfNewer (int index, int value, std::uint32_t sequence, const std::function<void (int, int)>& apply);
     void applyWaitingSlots (const std::function<void (int, int)>& apply);
-    void finished (int index, int count);
 
     const int numParameters;
-    const size_t mask;
+    const std::size_t mask;
     std::unique_ptr<Cell[]> cells;
     std::unique_ptr<Parameter[]> parameters;
-    std::atomic<size_t> enqueuePosition { 0 };
-    size_t dequeuePosition = 0;   // the consumer's own
+    std::atomic<std::size_t> enqueuePosition { 0 };
+    std::size_t dequeuePosition = 0;   // the consumer's own
     std::atomic<bool> anySlotWaiting { false };
-    std::atomic<int> unappliedTotal { 0 };
+    std::atomic<int> outstanding { 0 };
 };
