@@ -207,20 +207,22 @@ void KorvexAudioProcessor::setParameter (int h, float x)
         return;
 
     const int v = toNearestInt (scaleOf (h), x);
-    if (shouldQueueHostChange())
+    if (shouldQueueHostChange (h))
         hostChanges.append (h, v);
     else
         applyHostValue (h, v);
 }
 
-bool KorvexAudioProcessor::shouldQueueHostChange() const
+bool KorvexAudioProcessor::shouldQueueHostChange (int h) const
 {
     // Off the message thread (the audio thread above all) every change
-    // queues once the worker runs; on the message thread one queues only
-    // behind changes still queued, so that none overtakes another.
+    // queues once the worker runs. On the message thread a change applies at
+    // once, unless the same parameter still has one queued: then it queues
+    // behind it, so that no value overtakes an earlier one.
     if (! hostChanges.isRunning())
         return false;
-    return ! juce::MessageManager::existsAndIsCurrentThread() || ! hostChanges.isIdle();
+    int queued = 0;
+    return ! juce::MessageManager::existsAndIsCurrentThread() || hostChanges.getPending (h, queued);
 }
 
 bool KorvexAudioProcessor::waitUntilHostChangesApplied (int timeoutMilliseconds) const

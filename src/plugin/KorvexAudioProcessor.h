@@ -114,7 +114,7 @@ private:
     // What the host reads back for h: a value it set that is still queued,
     // else the edit buffer, the location or the stored MIDI value.
     int currentValue (int h, int id) const;
-    bool shouldQueueHostChange() const;
+    bool shouldQueueHostChange (int h) const;
     // A host parameter change with its value v: what setParameter does at once
     // on the message thread, and the worker does for the other threads.
     void applyHostValue (int h, int v);

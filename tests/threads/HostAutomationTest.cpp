@@ -1,0 +1,266 @@
+// Host automation on the audio thread while the other threads work: the
+// audio thread never waits for them, and what the synthesizer, the edit
+// buffer and the editor's codes end up with is what each thread asked for,
+// in each thread's order. Built once more under ThreadSanitizer.
+
+#include "support/ExpectedCodes.h"
+#include "support/MessagePump.h"
+#include "support/SynthRig.h"
+#include "ui/panel/EditSurface.h"
+#include "ui/panel/QelCont.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace
+{
+constexpr int kCeilingMs = 10000;
+
+// A listener that, once armed, holds the posting thread inside the hub's
+// listener call, and with it the hub's lock, until released.
+class BlockingListener : public stateListener
+{
+public:
+    void arm() { armed = true; }
+
+    void stateChanged() override
+    {
+        std::unique_lock<std::mutex> lock (mutex);
+        if (! armed)
+            return;
+        armed = false;
+        entered = true;
+        changed.notify_all();
+        changed.wait (lock, [this] { return released; });
+    }
+
+    void waitUntilEntered()
+    {
+        std::unique_lock<std::mutex> lock (mutex);
+        changed.wait (lock, [this] { return entered; });
+    }
+
+    void release()
+    {
+        const std::lock_guard<std::mutex> lock (mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool armed = false, entered = false, released = false;
+};
+
+// What the synthesizer received, sorted by kind: the values of every NRPN by
+// number as its controllers complete them, and the other messages as they came.
+struct Received
+{
+    std::map<int, std::vector<int>> nrpnValues;
+    std::vector<Bytes> others;
+};
+
+Received sortReceived (const std::vector<Bytes>& messages)
+{
+    Received r;
+    int numberHigh = 0, numberLow = 0, valueHigh = 0;
+    for (const auto& m : messages)
+    {
+        const bool controller = m.size() == 3 && (m[0] & 0xF0) == 0xB0;
+        switch (controller ? m[1] : -1)
+        {
+            case 99: numberHigh = m[2]; break;
+            case 98: numberLow = m[2]; break;
+            case 6:  valueHigh = m[2]; break;
+            case 38: r.nrpnValues[numberHigh * 128 + numberLow].push_back (valueHigh * 128 + m[2]); break;
+            default: r.others.push_back (m); break;
+        }
+    }
+    return r;
+}
+
+std::vector<int> parameterCodeValues (const std::vector<MessageCode::Word>& codes, int id)
+{
+    std::vector<int> values;
+    for (const auto code : codes)
+        if (code >= ExpectedCode::parameterChanged (id, 0) && code < ExpectedCode::parameterChanged (id + 1, 0))
+            values.push_back ((int) (code - ExpectedCode::parameterChanged (id, 0)));
+    return values;
+}
+
+std::vector<int> countFrom (int first, int last)
+{
+    std::vector<int> values;
+    for (int v = first; v <= last; ++v)
+        values.push_back (v);
+    return values;
+}
+} // namespace
+
+TEST (HostAutomation, TheAudioThreadGoesOnWhileOtherThreadsHoldTheHubsLocks)
+{
+    ProcessorRig rig;
+    rig.hub.setProgramChangeOption (true);
+    rig.processor.prepareToPlay (48000.0, 256);
+    const auto cutoffBefore = rig.hub.getEditBufferByte (17);
+
+    // Host automation of every kind, in the order the host delivers it.
+    struct Case { const char* what; int host; float x; float readBack; std::vector<Bytes> sent; };
+    const Case cases[] = {
+        { "PROGRAM, group 1 slot 1", 0, 41.0f / 399.0f, 41.0f / 399.0f, { { 0xB0, 32, 1 }, { 0xC0, 1 } } },
+        { "FILTER CUTOFF 60", 19, 0.5f, 0.5f, fullNrpn (1, 17, 60) },
+        { "CC# 74 at 127", 133, 1.0f, 1.0f, { { 0xB0, 74, 127 } } },
+        { "AT# 60 at 64", 247, 0.5f, 64.0f / 127.0f, { { 0xA0, 60, 64 } } },
+        { "PITCHBEND centre", 315, 0.5f, 8192.0f / 16383.0f, { { 0xE0, 0x00, 0x40 } } },
+        { "CHANNELPRESS 127", 316, 1.0f, 1.0f, { { 0xD0, 127 } } },
+    };
+
+    // Another thread inside a listener call holds the hub's listener lock;
+    // this (the message) thread holds the program lock and the port's lock.
+    BlockingListener blocker;
+    rig.hub.addStateListener (&blocker);
+    blocker.arm();
+    std::thread poster ([&] { rig.hub.postMessageCode (ExpectedCode::synthOnline); });
+    blocker.waitUntilEntered();
+
+    bool returned = false;
+    std::future<std::vector<float>> audio;   // outlives the locks: its end waits for the thread
+    {
+        const juce::ScopedLock portLock (rig.hub.getPorts().getLock());
+        const MidiCntrState::ProgramLock::ScopedLockType programLock (rig.hub.getProgramLock());
+
+        audio = std::async (std::launch::async, [&] {
+            std::vector<float> values;
+            juce::AudioBuffer<float> buffer (2, 256);
+            juce::MidiBuffer midi;
+            for (const auto& c : cases)
+            {
+                rig.processor.processBlock (buffer, midi);
+                rig.processor.getParameters()[c.host]->setValue (c.x);
+                values.push_back (rig.processor.getParameters()[c.host]->getValue());
+            }
+            return values;
+        });
+        returned = audio.wait_for (std::chrono::milliseconds (kCeilingMs)) == std::future_status::ready;
+
+        // Nothing could be applied yet: the worker waits for the locks.
+        EXPECT_EQ (rig.hub.getEditBufferByte (17), cutoffBefore);
+        EXPECT_TRUE (rig.synth.received().empty());
+    }
+    blocker.release();
+    poster.join();
+    const auto readBack = audio.get();
+    ASSERT_TRUE (returned) << "the audio thread waited for a lock";
+
+    // The host read back each value it set while none was applied.
+    for (size_t i = 0; i < std::size (cases); ++i)
+        EXPECT_FLOAT_EQ (readBack[i], cases[i].readBack) << cases[i].what;
+
+    ASSERT_TRUE (rig.settle());
+    std::vector<Bytes> expected;
+    for (const auto& c : cases)
+        expected.insert (expected.end(), c.sent.begin(), c.sent.end());
+    EXPECT_EQ (rig.synth.received(), expected);
+
+    auto program = rig.hub.getGroupSlot (1, 1);
+    program[17] = 60;
+    EXPECT_EQ (rig.hub.getEditBuffer(), program);
+    EXPECT_EQ (rig.hub.getCurrentLocation(), 41);
+    EXPECT_EQ (rig.hub.getMessageCodeQueue().drain(),
+               (std::vector<MessageCode::Word> { ExpectedCode::synthOnline, ExpectedCode::editBufferLoaded,
+                                                 ExpectedCode::parameterChanged (17, 60) }));
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ (rig.processor.getParameters()[c.host]->getValue(), c.readBack) << c.what;
+
+    rig.hub.removeStateListener (&blocker);
+    rig.processor.releaseResources();
+}
+
+TEST (HostAutomation, HostPanelAndSynthesizerTogetherGiveEachTheirValuesInOrder)
+{
+    ProcessorRig rig;
+    auto& processor = rig.processor;
+    processor.prepareToPlay (48000.0, 256);
+
+    // The panel drags FILTER CUTOFF (id 17) on the message thread while the
+    // synthesizer turns LFO FREQUENCY (id 21) and the host automates the lanes below.
+    constexpr int kSteps = 100;
+    constexpr int kKnob = 17, kFromSynth = 21;
+    struct Lane { const char* what; int host; float scale; };
+    const Lane lanes[] = {
+        { "FILTER RESONANCE (id 18)", 20, 120.0f },
+        { "CC# 74", 133, 127.0f },
+        { "PITCHBEND", 315, 16383.0f },
+    };
+    for (const int id : { 17, 18, 21 })
+        rig.hub.setEditBufferByte (id, 0);
+
+    processor.getPictures().loadKnobImages();
+    processor.getPictures().loadGridImage();
+    EditSurface surface (processor, 1.0f);
+    auto& knob = *surface.getControl (kKnob);
+
+    std::thread audio ([&] {
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+        for (int v = 1; v <= kSteps; ++v)
+        {
+            processor.processBlock (buffer, midi);
+            for (const auto& lane : lanes)
+                processor.getParameters()[lane.host]->setValue ((float) v / lane.scale);
+            std::this_thread::sleep_for (std::chrono::microseconds (300));
+        }
+    });
+    std::thread synthesizer ([&] {
+        for (int v = 1; v <= kSteps; ++v)
+        {
+            rig.synth.sendNrpn (kFromSynth, v);
+            std::this_thread::sleep_for (std::chrono::microseconds (250));
+        }
+    });
+    for (int v = 1; v <= kSteps; ++v)
+    {
+        knob.setValue (v);
+        pumpPendingMessages();
+        std::this_thread::sleep_for (std::chrono::microseconds (200));
+    }
+    audio.join();
+    synthesizer.join();
+
+    // The synthesizer's values reach the host on the message thread and come back.
+    ASSERT_TRUE (pumpMessagesUntil ([&] {
+        return rig.hub.getHostValueQueue().isEmpty() && processor.waitUntilHostChangesApplied (0)
+               && rig.hub.getEditBufferByte (kFromSynth) == kSteps;
+    }, kCeilingMs));
+    ASSERT_TRUE (rig.settle());
+
+    const auto received = sortReceived (rig.synth.received());
+    const auto codes = rig.hub.getMessageCodeQueue().drain();
+    EXPECT_EQ (received.nrpnValues.at (kKnob), countFrom (1, kSteps)) << "the panel's drag";
+    EXPECT_EQ (received.nrpnValues.at (kFromSynth), countFrom (1, kSteps)) << "the synthesizer's values, sent back";
+    EXPECT_EQ (parameterCodeValues (codes, kFromSynth), countFrom (1, kSteps));
+    EXPECT_TRUE (parameterCodeValues (codes, kKnob).empty()) << "a panel edit is not shown back";
+
+    std::vector<Bytes> ccAndBend;   // each block's controller, then its bend (v below 128: LSB v, MSB 0)
+    for (int v = 1; v <= kSteps; ++v)
+    {
+        ccAndBend.push_back ({ 0xB0, 74, (juce::uint8) v });
+        ccAndBend.push_back ({ 0xE0, (juce::uint8) v, 0x00 });
+    }
+    EXPECT_EQ (received.others, ccAndBend);
+    EXPECT_EQ (received.nrpnValues.at (18), countFrom (1, kSteps)) << lanes[0].what;
+    EXPECT_EQ (parameterCodeValues (codes, 18), countFrom (1, kSteps)) << lanes[0].what;
+
+    for (const int id : { 17, 18, 21 })
+    {
+        EXPECT_EQ (rig.hub.getEditBufferByte (id), kSteps) << id;
+        EXPECT_EQ (rig.synth.getEditBuffer()[(size_t) id], kSteps) << id;
+    }
+    processor.releaseResources();
+}
