@@ -13,10 +13,13 @@
 #include <functional>
 #include <thread>
 
+#include <pthread.h>
+
 namespace
 {
 constexpr int kCutoff = 17;
 constexpr int kResonanceHost = 20;   // the host automates another parameter meanwhile
+constexpr int kAudioPhaseMs = 1000;
 
 double millisecondsToDrawPicture (float zoom)
 {
@@ -37,6 +40,56 @@ double bestMicroseconds (int iterations, const std::function<void()>& body)
     for (int trial = 0; trial < 5; ++trial)
         best = std::min (best, nanosecondsPerRun (iterations, body) / 1.0e3);
     return best;
+}
+
+// The host's audio thread: a block and an automated parameter every 20 us,
+// each pair timed. Real-time priority where the system grants it, as hosts
+// run their audio threads: then a wait for a lock held by a preempted
+// thread shows, and little else does.
+class AudioCalls
+{
+public:
+    AudioCalls (KorvexAudioProcessor& processor, std::atomic<bool>& running)
+    {
+        calls.reserve (1 << 20);
+        thread = std::thread ([this, &processor, &running] {
+            sched_param realTime {};
+            realTime.sched_priority = 70;
+            realTimeGranted = pthread_setschedparam (pthread_self(), SCHED_FIFO, &realTime) == 0;
+
+            juce::AudioBuffer<float> buffer (2, 256);
+            juce::MidiBuffer midi;
+            for (int step = 0; running.load() && calls.size() < calls.capacity(); ++step)
+            {
+                const auto start = std::chrono::steady_clock::now();
+                processor.processBlock (buffer, midi);
+                processor.setParameter (kResonanceHost, (float) (step % 121) / 120.0f);
+                calls.push_back (std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - start).count());
+                std::this_thread::sleep_for (std::chrono::microseconds (20));
+            }
+        });
+    }
+
+    // Once `running` is false: the calls' durations, shortest first.
+    std::vector<long long> finish()
+    {
+        thread.join();
+        std::sort (calls.begin(), calls.end());
+        return calls;
+    }
+
+    bool isRealTime() const { return realTimeGranted; }
+
+private:
+    std::vector<long long> calls;
+    bool realTimeGranted = false;
+    std::thread thread;
+};
+
+// The share-th of the sorted durations, in microseconds.
+double percentile (const std::vector<long long>& sorted, double share)
+{
+    return sorted.empty() ? 0.0 : (double) sorted[(size_t) ((double) (sorted.size() - 1) * share)] / 1.0e3;
 }
 
 // Paints the surface, or only `area` of it, as the framework does for a repaint.
@@ -94,46 +147,36 @@ KORVEX_BENCH ("Front panel: picture, repaints, one knob change")
     printResult ("show one knob value and repaint its control", one, "us", "under 1/50 of a full repaint");
     printResult ("that as a share of a full repaint", one / full, "", "under 0.02");
 
-    // Knob drags on the message thread while the audio thread processes
-    // blocks and takes host automation of another parameter: the audio
-    // thread's calls, without and with the drags. Both threads take the
-    // hub's short locks (the program lock for one byte, the port's lock to
-    // queue an NRPN); a holder the machine preempts shows as a long call.
+    // Knob drags on the message thread while the host's audio thread
+    // processes blocks and automates another parameter: the audio thread's
+    // calls, for the same time without and with the drags. The panel takes
+    // the hub's locks; the audio thread must never wait for them.
     processor.prepareToPlay (48000.0, 256);
     auto& knob = *surface.getControl (kCutoff);
     for (const bool dragging : { false, true })
     {
         std::atomic<bool> running { true };
-        std::vector<long long> calls;
-        calls.reserve (1 << 20);
-        std::thread audio ([&] {
-            juce::AudioBuffer<float> buffer (2, 256);
-            juce::MidiBuffer midi;
-            int step = 0;
-            while (running.load() && calls.size() < calls.capacity())
-            {
-                const auto start = std::chrono::steady_clock::now();
-                processor.processBlock (buffer, midi);
-                processor.setParameter (kResonanceHost, (float) (step++ % 121) / 120.0f);
-                calls.push_back (std::chrono::duration_cast<std::chrono::nanoseconds> (std::chrono::steady_clock::now() - start).count());
-            }
-        });
-        const auto dragStart = std::chrono::steady_clock::now();
-        for (int i = 0; i < 20000; ++i)
+        AudioCalls audio (processor, running);
+        int steps = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds (kAudioPhaseMs);
+        while (std::chrono::steady_clock::now() < end)
+        {
             if (dragging)
-                knob.setValue (i % 121);
+                knob.setValue (steps++ % 121);
             else
-                std::this_thread::sleep_for (std::chrono::nanoseconds (1800));
-        const auto dragTook = std::chrono::duration<double, std::micro> (std::chrono::steady_clock::now() - dragStart).count();
+                std::this_thread::sleep_for (std::chrono::microseconds (100));
+        }
         running.store (false);
-        audio.join();
-        std::sort (calls.begin(), calls.end());
-        const auto at = [&calls] (double share) { return (double) calls[(size_t) ((double) (calls.size() - 1) * share)] / 1.0e3; };
+        auto calls = audio.finish();
+
         const std::string what = dragging ? "while dragging a knob" : "without the panel";
+        const std::string priority = audio.isRealTime() ? "real-time priority" : "normal priority";
         if (dragging)
-            printResult ("one knob step on the message thread (20000 steps)", dragTook / 20000.0, "us");
-        printResult ("audio thread, block + automation, 99.9% " + what, at (0.999), "us");
-        printResult ("audio thread, block + automation, longest " + what, at (1.0), "us", dragging ? "as without the panel" : "");
+            printResult ("one knob step on the message thread", (double) kAudioPhaseMs * 1000.0 / steps, "us");
+        printResult ("audio thread calls " + what + " (" + priority + ")", (double) calls.size(), "");
+        printResult ("  99%", percentile (calls, 0.99), "us");
+        printResult ("  99.9%", percentile (calls, 0.999), "us", dragging ? "as without the panel" : "");
+        printResult ("  longest", percentile (calls, 1.0), "us");
         processor.waitUntilHostChangesApplied (5000);
         processor.getHub().getPorts().waitUntilSent (5000);
     }

@@ -50,9 +50,25 @@ bool HostChangeWorker::waitUntilIdle (int timeoutMilliseconds) const
 
 void HostChangeWorker::run()
 {
+    // While changes keep coming (a host playing automation) the worker looks
+    // every millisecond and the appenders need not wake it; after a quiet
+    // spell it sleeps until the next change wakes it.
+    auto lastChange = juce::Time::getMillisecondCounter();
     while (! threadShouldExit())
     {
-        wake.wait();
-        queue.drain (apply);
+        if (! queue.isIdle())
+        {
+            queue.drain (apply);
+            lastChange = juce::Time::getMillisecondCounter();
+        }
+
+        if (juce::Time::getMillisecondCounter() - lastChange < (juce::uint32) kStayAwakeMilliseconds)
+        {
+            juce::Thread::sleep (kLookMilliseconds);
+            continue;
+        }
+
+        wake.sleepUnless ([this] { return ! queue.isIdle() || threadShouldExit(); });
+        lastChange = juce::Time::getMillisecondCounter();
     }
 }

@@ -10,7 +10,10 @@
 // Applies host parameter changes made off the message thread on a thread of
 // its own, so that the host's audio thread only queues them and never waits
 // for a lock, an allocation or a posted message: the worker takes the hub's
-// locks, queues the MIDI and posts the message codes instead.
+// locks, queues the MIDI and posts the message codes instead (so the first
+// trigger of an asynchronous update is never the audio thread's). While
+// changes keep coming it looks for them every millisecond, so the audio
+// thread wakes it only for the first change after a quiet spell.
 //
 // A thread of its own rather than the MIDI port's sending thread: changes
 // must reach the edit buffer and the editor with no output open, and must not
@@ -32,7 +35,6 @@ public:
     // Any thread, never waiting: queues the change and wakes the worker.
     void append (int index, int value);
     bool getPending (int index, int& value) const { return queue.getPending (index, value); }
-    bool isIdle() const { return queue.isIdle(); }
 
     // Waits until every change queued so far has been applied; false on time-out.
     bool waitUntilIdle (int timeoutMilliseconds) const;
@@ -41,6 +43,8 @@ private:
     void run() override;
 
     static constexpr int kRingCapacity = 4096;
+    static constexpr int kLookMilliseconds = 1;
+    static constexpr int kStayAwakeMilliseconds = 200;
 
     HostChangeQueue queue;
     WakeSignal wake;
