@@ -28,6 +28,14 @@ void press (QelCont& c, bool right = false)
     c.mouseUp (right ? rightAt (c, 5, 5) : leftAt (c, 5, 5));
 }
 
+// A press at `from`, one drag step to `to` and the release there.
+void drag (QelCont& c, juce::Point<float> from, juce::Point<float> to)
+{
+    c.mouseDown (leftAt (c, from.x, from.y));
+    c.mouseDrag (leftAt (c, to.x, to.y));
+    c.mouseUp (leftAt (c, to.x, to.y));
+}
+
 void wheel (QelCont& c, float deltaY)
 {
     c.mouseWheelMove (leftAt (c, 5, 5), wheelBy (deltaY));
@@ -86,10 +94,7 @@ TEST (PanelControl, PixelsPerStepFollowTheRange)
     EXPECT_EQ (rig.byte (kVolume), 127);
 
     load (rig, kVoiceCount, 3);
-    auto& voices = rig.control (kVoiceCount);
-    voices.mouseDown (leftAt (voices, 10, 30));
-    voices.mouseDrag (leftAt (voices, 10, 0));
-    voices.mouseUp (leftAt (voices, 10, 0));
+    drag (rig.control (kVoiceCount), { 10, 30 }, { 10, 0 });
     EXPECT_EQ (rig.byte (kVoiceCount), 3);
 }
 
@@ -98,10 +103,7 @@ TEST (PanelControl, AnEditReachesTheHostInOneGestureAndTheSynthesizerAsOneNrpn)
 {
     PanelRig rig;
     load (rig, kCutoff, 60);
-    auto& knob = rig.control (kCutoff);
-    knob.mouseDown (leftAt (knob, 30, 30));
-    knob.mouseDrag (leftAt (knob, 30, 28.5f));
-    knob.mouseUp (leftAt (knob, 30, 28.5f));
+    drag (rig.control (kCutoff), { 30, 30 }, { 30, 28.5f });
 
     EXPECT_EQ (rig.byte (kCutoff), 61);
     EXPECT_EQ (rig.host.summary(), "b19 v19");
