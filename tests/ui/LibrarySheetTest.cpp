@@ -4,6 +4,7 @@
 #include "library/BankComp.h"
 #include "library/GroupTransferControl.h"
 #include "library/WriteSnd.h"
+#include "support/ExpectedCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST (LibrarySheet, BankViewWriteWindowAndTransfer)
     GroupTransferControl transfer (rig.hub, editor);
     rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
     ASSERT_EQ (transfer.start (7, 0), GroupTransferControl::StartResult::started);
-    transfer.handleMessageCode (MessageCode::bulkProgramReceived (2, 27));
+    transfer.handleMessageCode (ExpectedCode::bulkProgramReceived (2, 27));
     writeBoth (editor, "transfer-in-progress");
     transfer.end();
 
