@@ -136,6 +136,50 @@ TEST (PresetBankPage, BankFileRoundTripAndTheEditBufferFollows)
     EXPECT_GE (host.getProgramChanges(), 1);
 }
 
+// A bank saved while preset 6 (index 5) was being edited: "FILTER CUTOFF"
+// (byte 17) at 99 in the edit buffer, 0 in the stored preset. Loaded whole,
+// the program being edited comes back as it was saved, with its index; a
+// bank of the forty programs only leaves the current preset where it was,
+// and the edit buffer takes that preset as loaded. Either way a later
+// "Save ... Preset as" writes what was loaded.
+TEST (PresetBankPage, ABankFileBringsBackTheProgramBeingEdited)
+{
+    auto stored = factorySlot (2, 5);
+    stored[17] = 0;
+    auto edited = stored;
+    edited[17] = 99;
+
+    BankRig source;
+    source.page.loadMenuChosen (102);   // "Load From User Bank 2"
+    source.processor.setCurrentProgram (5);
+    source.hub.setEditBuffer (stored);
+    juce::MemoryBlock unused;
+    source.processor.getCurrentProgramStateInformation (unused);   // stores it into preset 6
+    source.hub.setEditBuffer (edited);
+    juce::MemoryBlock bank;
+    source.processor.getStateInformation (bank);
+    ASSERT_EQ (bank.getSize(), 5273u);
+
+    struct Case { int size; int current; ProgramRecord editBuffer; };
+    for (const auto& c : { Case { 5273, 5, edited }, Case { 5144, 9, factorySlot (2, 9) } })
+    {
+        BankRig r;
+        r.processor.setCurrentProgram (9);
+        r.hub.setEditBufferByte (17, 1);
+        writeFile (r.file ("Bank.fxb"), firstBytes (bytesOf (bank), (size_t) c.size));
+        r.load (Plugin_Bank::kLoadBankFile, r.file ("Bank.fxb"));
+
+        EXPECT_EQ (r.slot (5), stored) << c.size;
+        EXPECT_EQ (r.processor.getCurrentProgram(), c.current) << c.size;
+        EXPECT_EQ (r.page.getList().getSelectedRow(), c.current) << c.size;
+        EXPECT_EQ (r.hub.getEditBuffer(), c.editBuffer) << c.size;
+
+        juce::MemoryBlock preset;
+        r.processor.getCurrentProgramStateInformation (preset);
+        EXPECT_EQ (slice (bytesOf (preset), 28, 156), recordBytes (c.editBuffer)) << c.size;
+    }
+}
+
 TEST (PresetBankPage, ForeignPresetAndBankFilesChangeNothingAndSaySo)
 {
     BankRig source;
