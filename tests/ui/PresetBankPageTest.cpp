@@ -136,6 +136,22 @@ TEST (PresetBankPage, BankFileRoundTripAndTheEditBufferFollows)
     EXPECT_GE (host.getProgramChanges(), 1);
 }
 
+// A file that cannot be written (its folder is a file) is reported, and what
+// stood there before is still there.
+TEST (PresetBankPage, AFailedSaveIsReported)
+{
+    BankRig r;
+    writeFile (r.file ("blocker"), { 1 });
+    for (const auto& [item, name] : { std::pair { Plugin_Bank::kSavePresetFile, "Lost.fxp" }, { Plugin_Bank::kSaveBankFile, "Lost.fxb" } })
+    {
+        r.save (item, r.file ("blocker").getChildFile (name));
+        ASSERT_TRUE (r.page.getDialog().isShowing()) << name;
+        EXPECT_EQ (r.box().getPrompt(), juce::String ("Could not save ") + name + ".");
+        r.answer (TextInputCont::kNoId);
+    }
+    EXPECT_EQ (bytesOf (r.file ("blocker")), Bytes { 1 });
+}
+
 // A bank saved while preset 6 (index 5) was being edited: "FILTER CUTOFF"
 // (byte 17) at 99 in the edit buffer, 0 in the stored preset. Loaded whole,
 // the program being edited comes back as it was saved, with its index; a
