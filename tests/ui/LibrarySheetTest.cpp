@@ -38,6 +38,8 @@ void nameSomePrograms (MidiCntrState& hub)
 TEST (LibrarySheet, BankViewWriteWindowAndTransfer)
 {
     ProcessorRig rig;
+    // The editor loads the knob pictures as it opens; the small panel draws with them.
+    rig.processor.getPictures().loadKnobImages();
     nameSomePrograms (rig.hub);
     rig.hub.setCurrentLocation (2, 5);
 
