@@ -1,7 +1,7 @@
 #include "library/GroupTransferControl.h"
 
-#include "synth/LocationText.h"
 #include "synth/MidiCntrState.h"
+#include "ui/frame/MessageCodeWords.h"
 
 namespace
 {
@@ -96,9 +96,8 @@ bool GroupTransferControl::handleMessageCode (MessageCode::Word code)
         // Late codes of a cancelled transfer find no box and change nothing.
         if (box != nullptr)
         {
-            const int group = (int) ((code >> 8) & 0xFF);
-            const int slot = (int) (code & 0xFF);
-            box->setProgress (slot, programLocationText (group, slot));
+            const auto progress = MessageCodeWords::progressOf (code);
+            box->setProgress (progress.value, progress.text);
         }
         return true;
     }

@@ -40,6 +40,7 @@ public:
     bool isActive() const;
     ProgBar* getProgressBox() const { return box.get(); }
     bool isClockRunning() const { return isTimerRunning(); }
+    int getClockInterval() const { return getTimerInterval(); }
 
 private:
     void timerCallback() override;

@@ -2,6 +2,7 @@
 
 #include "library/PresetFiles.h"
 #include "plugin/KorvexAudioProcessor.h"
+#include "plugin/StateBlocks.h"
 #include "storage/AtomicFile.h"
 
 namespace
@@ -84,7 +85,13 @@ void Plugin_Bank::loadBankFile (const juce::String& path)
         return dialog.tell (fileNameOf (path) + " is not a preset bank file.");
 
     processor.setStateInformation (bytes.getData(), (int) bytes.getSize());
-    presetsReplaced (kSlotsPerGroup);
+
+    // A whole bank brings back the program that was being edited (and its
+    // index) as the edit buffer; one of the forty programs only leaves the
+    // current preset, whose loaded program the edit buffer then takes.
+    if (bytes.getSize() < (size_t) StateBlocks::kBankIndexOffset)
+        presetsReplaced (kSlotsPerGroup);
+    list.followHostProgram();
 }
 
 void Plugin_Bank::loadGroupFile (const juce::String& path)

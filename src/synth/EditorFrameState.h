@@ -19,6 +19,11 @@ struct EditorFrameState
     bool firstOpeningDone = false;
     // Keyboard bar scale of the last layout.
     float keyboardScale = 1.0f;
+    // Where the user left the keyboard bar lifted over the panel: its top in
+    // pixels of the bar at scale 1; 0 while the bar is at home.
+    float keyboardPlace = 0.0f;
+    // Set once the first frame has read that place from the settings.
+    bool keyboardPlaceRead = false;
 };
 
 // The editor's size rules. The window may be 454 x 298 to 2426 x 644.

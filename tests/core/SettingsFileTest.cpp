@@ -100,8 +100,8 @@ TEST_F (SettingsFileTest, NoUsableFolderGivesTheDefaultsInMemoryOnly)
 TEST_F (SettingsFileTest, ZoomIsTheStoredValueOverAThousandWithinLimits)
 {
     const std::pair<juce::uint32, float> cases[] = {
-        { 0, 0.38f }, { 379, 0.38f }, { 380, 0.38f }, { 500, 0.5f },
-        { 1000, 1.0f }, { 1001, 1.0f }, { 0xFFFFFFFFu, 1.0f },
+        { 0, 0.38f }, { 200, 0.38f }, { 379, 0.38f }, { 380, 0.38f }, { 500, 0.5f }, { 750, 0.75f },
+        { 1000, 1.0f }, { 1001, 1.0f }, { 1500, 1.0f }, { 0xFFFFFFFFu, 1.0f },
     };
 
     SettingsBlock block;

@@ -81,6 +81,14 @@ TEST_F (PresetManagerInEditor, TheHostsProgramSelectsThePresetRowAndTellsNobody)
     EXPECT_TRUE (windowKeys().keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
     EXPECT_EQ (rig.processor.getCurrentProgram(), 18);
     EXPECT_EQ (log.codes, std::vector<int> { 65 });
+
+    // "Host program selected" with no host program yet (-1): made 0, row 0.
+    log.codes.clear();
+    hub().setCurrentHostProgram (-1);
+    post (0x50000000);
+    EXPECT_EQ (page.getList().getSelectedRow(), 0);
+    EXPECT_EQ (hub().getCurrentHostProgram(), 0);
+    EXPECT_TRUE (log.codes.empty());
 }
 
 TEST_F (PresetManagerInEditor, NotWhileAGroupTransferRuns)

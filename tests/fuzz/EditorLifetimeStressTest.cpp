@@ -2,6 +2,8 @@
 // processes, the host changes parameters from another thread and the
 // synthesizer sends NRPNs and dumps from a third: no crash, no touch of
 // freed memory, and nothing left behind (the sanitizers check all three).
+// The thread check runs it too, where the framework's own leak detector is
+// compiled in and anything it reports as the process ends fails the test.
 
 #include "plugin/KorvexAudioProcessor.h"
 #include "support/MessagePump.h"

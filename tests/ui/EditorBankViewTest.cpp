@@ -191,7 +191,7 @@ TEST_F (EditorBankView, WithoutAnOutputWriteTellsTheUserAndCancelChangesNothing)
 
     clickAt (writer()->getWriteButton(), 5, 5);
     ASSERT_NE (frame().getMessageBox(), nullptr);
-    EXPECT_EQ (frame().getMessageBox()->getText(), WriteSnd::kNoOutputText);
+    EXPECT_EQ (frame().getMessageBox()->getText(), "No MIDI output is open: the program was not written.");
     EXPECT_NE (writer(), nullptr) << "the window stays for another try";
     frame().msgBoxButtonClicked (0, MsgCont::kOkId);
 

@@ -1,4 +1,7 @@
 #include "EditorFrameFixture.h"
+#include "LibraryTestSupport.h"
+
+#include "library/BankComp.h"
 
 #include "support/HostEventRecorder.h"
 #include "ui/panel/QelCont.h"
@@ -133,4 +136,19 @@ TEST_F (EditorFrameTest, CodesWaitingBeforeTheEditorAreHandledAfterItsFirstRefre
     openEditor();
     pumpPendingMessages();
     EXPECT_EQ (frame().getKeyboardBar().getModWheel().getWheelValue(), 33);
+}
+
+TEST_F (EditorFrameTest, ProgramStoredRebuildsTheBankGridWhileTheViewIsClosed)
+{
+    openQuietEditor();
+    clearUserCategories (hub());
+    auto& grid = frame().getBankView()->getGrid();
+    grid.setContent (1, 4);   // the user programs of category 4: none yet
+    ASSERT_EQ (grid.getCellCount(), 0);
+    setCategory (hub(), 0, 0, 4);
+    setCategory (hub(), 2, 2, 4);
+
+    ASSERT_FALSE (frame().isOpen (FrameWindow::bankView));
+    post (0x46000000);   // program stored
+    EXPECT_EQ (grid.getCellCount(), 2);
 }

@@ -1,11 +1,25 @@
 #include "EditorFrameFixture.h"
 
 #include "WidgetTestSupport.h"
+#include "library/BankComp.h"
 #include "ui/frame/AboutPanel.h"
+
+#include <typeinfo>
 
 namespace
 {
 juce::Rectangle<int> bounds (const juce::Component& c) { return c.getBounds(); }
+
+// Every component inside `root` whose timer is running.
+juce::StringArray runningTimers (juce::Component& root)
+{
+    juce::StringArray running;
+    if (auto* timer = dynamic_cast<juce::Timer*> (&root); timer != nullptr && timer->isTimerRunning())
+        running.add (typeid (root).name());
+    for (auto* child : root.getChildren())
+        running.addArray (runningTimers (*child));
+    return running;
+}
 } // namespace
 
 TEST_F (EditorFrameTest, ProcessorOffersTheEditor)
@@ -104,6 +118,15 @@ TEST_F (EditorFrameTest, DeferredLayoutStopsItsTimer)
     EXPECT_FALSE (panelHost().getScrollBar().isTimerRunning());
 }
 
+TEST_F (EditorFrameTest, AnEditorAtRestRunsNoTimer)
+{
+    openQuietEditor();
+    settleLayout();
+    pumpMessagesFor (300);
+    EXPECT_EQ (runningTimers (*editor).joinIntoString (", "), "");
+    EXPECT_FALSE (rig.processor.isTimerRunning());
+}
+
 TEST_F (EditorFrameTest, ProgramBarPlatePlace)
 {
     openEditor();
@@ -122,9 +145,26 @@ TEST_F (EditorFrameTest, ToolBarButtonsAndChannel)
     openEditor();
     auto& bar = frame().getToolBar();
     ASSERT_EQ (bar.getNumButtons(), 9);
-    const int xs[] = { 40, 94, 148, 202, 256, 310, 364, 418, 472 };
+    struct Button { int x, id; const char* text; const char* tooltip; };
+    const Button buttons[] = {
+        { 40, 99, "BANKS", "Program Banks  ( F6 )" },
+        { 94, 75, "FILE", "" },
+        { 148, 73, "EDIT", "" },
+        { 202, 77, "MIDI", "MIDI Settings  ( F7 )" },
+        { 256, 777, "PARAM", "" },
+        { 310, 701, "SEND", "Send Current Preset  (Ctrl+ T)" },
+        { 364, 71, "RECV", "Receive Current Program  (Ctrl+ R)" },
+        { 418, 969, "WRITE", "Write to Prophet  (Ctrl+ W)" },
+        { 472, 808, "MODEL", "" },
+    };
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ (bounds (*bar.getButton (i)), juce::Rectangle<int> (xs[i], 3, 50, 16)) << i;
+    {
+        auto& button = *bar.getButton (i);
+        EXPECT_EQ (bounds (button), juce::Rectangle<int> (buttons[i].x, 3, 50, 16)) << i;
+        EXPECT_EQ (button.getId(), buttons[i].id) << i;
+        EXPECT_EQ (button.getText(), buttons[i].text) << i;
+        EXPECT_EQ (button.getTooltip(), buttons[i].tooltip) << i;
+    }
     EXPECT_EQ (bounds (bar.getChannelLabel()), juce::Rectangle<int> (544, 2, 70, 16));
     EXPECT_EQ (bar.getChannelLabel().getText(), "Channel: 5");
     EXPECT_EQ (bar.getChannelLabel().getTooltip(), "MIDI Channel");
@@ -132,7 +172,7 @@ TEST_F (EditorFrameTest, ToolBarButtonsAndChannel)
 
     // A channel changed elsewhere shows at once.
     hub().setMidiChannel (12);
-    post (MessageCode::midiChannelChanged);
+    post (0x48000000);   // MIDI channel changed
     EXPECT_EQ (bar.getChannelLabel().getText(), "Channel: 12");
 }
 
@@ -172,4 +212,37 @@ TEST_F (EditorFrameTest, ZoomCornerSetsTheZoom)
             EXPECT_EQ (panelHost().getHeight(), c.hostHeight) << c.heightValue;
         EXPECT_EQ (corner.getPercent(), c.storedZoom / 10) << c.heightValue;
     }
+}
+
+TEST_F (EditorFrameTest, PressingTheZoomCornerWithoutADragKeepsTheZoom)
+{
+    struct Case { int zoom, hostHeight; };
+    for (const Case c : { Case { 1000, 344 }, Case { 500, 179 } })
+    {
+        SCOPED_TRACE (c.zoom);
+        openEditor (1000, 644, c.zoom);
+        settleLayout();
+        auto& corner = panelHost().getZoomCorner();
+        corner.mouseDown (mouseAt (corner, 45, 5));
+        pumpPendingMessages();
+        EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kZoom), c.zoom);
+        EXPECT_EQ (corner.getPercent(), c.zoom / 10);
+        EXPECT_EQ (panelHost().getHeight(), c.hostHeight);
+        corner.mouseUp (mouseAt (corner, 45, 5));
+        pumpPendingMessages();
+        EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kZoom), c.zoom);
+        editor.reset();
+    }
+}
+
+TEST_F (EditorFrameTest, ResizedWithTheBankViewOpen)
+{
+    skipAboutPage();
+    openEditor (1000, 644, 1000);
+    frame().toggleBanksPanel();
+    editor->setSize (800, 600);
+    // Keyboard scale 800 / 1000: the view ends 20 x 0.8 above the bottom.
+    EXPECT_EQ (panelHost().getY(), -2000);
+    EXPECT_EQ (bounds (*frame().getBankView()), juce::Rectangle<int> (0, 24, 800, 560));
+    EXPECT_EQ (bounds (frame().getKeyboardBar()), juce::Rectangle<int> (0, 584, 800, 137));
 }

@@ -2,6 +2,7 @@
 #include "WidgetTestSupport.h"
 
 #include "storage/SettingsPaths.h"
+#include "support/RepaintRecorder.h"
 #include "ui/controls/MsgCont.h"
 #include "ui/frame/FrameMenus.h"
 #include "ui/frame/MIDI_Setup.h"
@@ -108,6 +109,24 @@ TEST_F (EditorPages, MidiSetupCodesReachTheHubAndOkCloses)
     frame().runCommand (77);
     EXPECT_FALSE (frame().isOpen (FrameWindow::midiSetup));
     hub().getGroupTransfer().active = false;
+}
+
+// A global dump that arrives while the global page is open repaints it.
+TEST_F (EditorPages, AGlobalDumpRepaintsTheOpenGlobalPage)
+{
+    frame().runCommand (77);   // MIDI
+    auto* page = setupPage();
+    ASSERT_NE (page, nullptr);
+    page->toggleGlobals();
+    ASSERT_NE (page->getGlobalPage(), nullptr);
+    pumpMessagesFor (50);
+    sent();
+
+    RepaintRecorder repaints (*page->getGlobalPage());
+    rig.synth.setGlobal (1, 80);
+    rig.synth.sendGlobalDump();
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return repaints.wholeComponent; }, 2000));
+    EXPECT_EQ (hub().getGlobal (1), 80);
 }
 
 TEST_F (EditorPages, ProgramSearchOpensFromKeysMenuAndDisplayAndClosesItself)

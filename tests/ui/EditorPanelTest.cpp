@@ -75,14 +75,21 @@ TEST_F (EditorPanelTest, AHostValueOnlyShowsOnThePanel)
 }
 
 // A knob turned on the synthesizer shows on the panel; the panel reports
-// nothing of its own.
+// nothing of its own: the host hears the processor's one gesture, and the
+// one NRPN going back is the processor's.
 TEST_F (EditorPanelTest, ASynthesizerValueShowsOnThePanel)
 {
     open (1000, 1000, true);
+    HostEventRecorder host (rig.processor);
     rig.synth.sendNrpn (kCutoff, 50);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return control (kCutoff).getShownValue() == 50; }, 5000));
     EXPECT_EQ (hub().getEditBufferByte (kCutoff), 50);
     EXPECT_EQ (control (kCutoff).getValueText(), "50");
+
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return ! rig.processor.isGestureOpen (kCutoffHost); }, 5000));
+    settle();
+    EXPECT_EQ (host.summary(), "b19 v19 e19");
+    EXPECT_EQ (rig.synth.takeReceived(), fullNrpn (1, kCutoff, 50));
 }
 
 // Dragging a graph of the program bar sets the panel's four knobs through the frame.

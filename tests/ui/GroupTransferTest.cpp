@@ -185,6 +185,7 @@ TEST (GroupTransfer, TransmittingAGroupRunsOnTheClockAndEndsByItself)
     r.actions->transferChosen (102);   // to User Group 2
     ASSERT_NE (r.transfer->getProgressBox(), nullptr);
     EXPECT_TRUE (r.transfer->isClockRunning());
+    EXPECT_EQ (r.transfer->getClockInterval(), 100);
     EXPECT_TRUE (r.rig.synth.received().empty()) << "nothing before the first tick";
 
     ASSERT_TRUE (r.runUntilEnded (15000));
@@ -226,7 +227,7 @@ TEST (GroupTransfer, ATransmitWithoutAnOutputIsRefusedWithAMessage)
 
     for (int id : { 300, 500, 105 })
         r.actions->transferChosen (id);
-    EXPECT_EQ (r.messages, std::vector<juce::String> (3, BankViewActions::kNoOutputText));
+    EXPECT_EQ (r.messages, std::vector<juce::String> (3, "No MIDI output is open: nothing was sent."));
     EXPECT_EQ (r.transfer->getProgressBox(), nullptr);
     EXPECT_FALSE (r.rig.hub.getGroupTransfer().active.load());
 }

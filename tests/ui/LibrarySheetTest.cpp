@@ -4,6 +4,7 @@
 #include "library/BankComp.h"
 #include "library/GroupTransferControl.h"
 #include "library/WriteSnd.h"
+#include "support/ExpectedCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,8 @@ void nameSomePrograms (MidiCntrState& hub)
 TEST (LibrarySheet, BankViewWriteWindowAndTransfer)
 {
     ProcessorRig rig;
+    // The editor loads the knob pictures as it opens; the small panel draws with them.
+    rig.processor.getPictures().loadKnobImages();
     nameSomePrograms (rig.hub);
     rig.hub.setCurrentLocation (2, 5);
 
@@ -52,7 +55,7 @@ TEST (LibrarySheet, BankViewWriteWindowAndTransfer)
     GroupTransferControl transfer (rig.hub, editor);
     rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
     ASSERT_EQ (transfer.start (7, 0), GroupTransferControl::StartResult::started);
-    transfer.handleMessageCode (MessageCode::bulkProgramReceived (2, 27));
+    transfer.handleMessageCode (ExpectedCode::bulkProgramReceived (2, 27));
     writeBoth (editor, "transfer-in-progress");
     transfer.end();
 

@@ -188,6 +188,36 @@ TEST (MidiSetupPage, ADeviceGoneWhileTheMenuWasOpenOpensNothingElse)
     EXPECT_EQ (rig.frame.codes, (Pairs { { 302, 1 } }));
 }
 
+// The devices remembered in the ports file are not there when the plug-in
+// starts: the page shows "NONE" with both lamps dark, and closing it keeps
+// the remembered names for the day the devices come back.
+TEST (MidiSetupPage, RememberedDevicesThatAreGoneShowNoneAndStayInThePortsFile)
+{
+    ScratchFolder folder;
+    const auto path = portsFilePath();
+    ASSERT_TRUE (path.getParentDirectory().createDirectory());
+    const std::string remembered = "Gone In\x0F" "Gone Out\x10" "NONE\x11" "0\x12";
+    ASSERT_TRUE (path.replaceWithData (remembered.data(), remembered.size()));
+
+    SimulatedSynth synth;
+    KorvexAudioProcessor processor { synth };
+    auto& hub = processor.getHub();
+    MIDI_Setup page { hub, processor.getPictures() };
+    MidiSetupActions::showPortsOnPage (hub, page);
+    for (const bool isInput : { true, false })
+    {
+        EXPECT_EQ (page.getShownPortName (isInput), "NONE");
+        EXPECT_FALSE (page.isPortOpen (isInput));
+    }
+
+    MidiSetupActions::pageClosing (hub);
+    juce::StringArray stored = PortsFile::defaultNames();
+    const auto bytes = fileBytes (path);
+    PortsFile::parse (bytes.getData(), bytes.getSize(), stored);
+    EXPECT_EQ (stored[0], "Gone In");
+    EXPECT_EQ (stored[1], "Gone Out");
+}
+
 TEST (MidiSetupPage, ProgramChangeOptionAndOk)
 {
     SetupRig rig;

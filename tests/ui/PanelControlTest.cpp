@@ -28,6 +28,14 @@ void press (QelCont& c, bool right = false)
     c.mouseUp (right ? rightAt (c, 5, 5) : leftAt (c, 5, 5));
 }
 
+// A press at `from`, one drag step to `to` and the release there.
+void drag (QelCont& c, juce::Point<float> from, juce::Point<float> to)
+{
+    c.mouseDown (leftAt (c, from.x, from.y));
+    c.mouseDrag (leftAt (c, to.x, to.y));
+    c.mouseUp (leftAt (c, to.x, to.y));
+}
+
 void wheel (QelCont& c, float deltaY)
 {
     c.mouseWheelMove (leftAt (c, 5, 5), wheelBy (deltaY));
@@ -66,6 +74,9 @@ TEST (PanelControl, KnobDragSteps)
     EXPECT_EQ (rig.synth.takeReceived(), expected);
 }
 
+// 15 pixels a step for a maximum below 15, else 1.5. Every knob of the
+// panel goes to 120 or 127; the one control with a smaller range, VOICE
+// COUNT (0-6), has no face and takes the wheel only, never a drag.
 TEST (PanelControl, PixelsPerStepFollowTheRange)
 {
     const std::pair<float, float> maximumToPixels[] = { { 1, 15 }, { 6, 15 }, { 14, 15 }, { 15, 1.5f }, { 120, 1.5f }, { 127, 1.5f } };
@@ -81,6 +92,10 @@ TEST (PanelControl, PixelsPerStepFollowTheRange)
     EXPECT_EQ (rig.byte (kVolume), 120);
     volume.mouseDrag (leftAt (volume, 30, -20));
     EXPECT_EQ (rig.byte (kVolume), 127);
+
+    load (rig, kVoiceCount, 3);
+    drag (rig.control (kVoiceCount), { 10, 30 }, { 10, 0 });
+    EXPECT_EQ (rig.byte (kVoiceCount), 3);
 }
 
 // One panel edit: one gesture towards the host and one NRPN to the synthesizer.
@@ -88,10 +103,7 @@ TEST (PanelControl, AnEditReachesTheHostInOneGestureAndTheSynthesizerAsOneNrpn)
 {
     PanelRig rig;
     load (rig, kCutoff, 60);
-    auto& knob = rig.control (kCutoff);
-    knob.mouseDown (leftAt (knob, 30, 30));
-    knob.mouseDrag (leftAt (knob, 30, 28.5f));
-    knob.mouseUp (leftAt (knob, 30, 28.5f));
+    drag (rig.control (kCutoff), { 30, 30 }, { 30, 28.5f });
 
     EXPECT_EQ (rig.byte (kCutoff), 61);
     EXPECT_EQ (rig.host.summary(), "b19 v19");
@@ -174,6 +186,12 @@ TEST (PanelControl, ThreeStateSwitchCyclesWithItsLeds)
     const struct { int value; bool red, amber; } cycle[] = { { 1, true, false }, { 2, false, true }, { 0, false, false }, { 1, true, false } };
     EXPECT_FALSE (lit (13));
     EXPECT_FALSE (lit (37));
+    // both dark, the left one red and the right one amber
+    const auto dark = control.createComponentSnapshot (control.getLocalBounds(), false);
+    const auto greenShare = [&dark] (int x) { return dark.getPixelAt (x, 14).getFloatGreen() / dark.getPixelAt (x, 14).getFloatRed(); };
+    EXPECT_LT (greenShare (13), 0.45f);
+    EXPECT_GT (greenShare (37), 0.6f);
+
     for (const auto& step : cycle)
     {
         press (control);
@@ -181,6 +199,7 @@ TEST (PanelControl, ThreeStateSwitchCyclesWithItsLeds)
         EXPECT_EQ (lit (13), step.red) << step.value;
         EXPECT_EQ (lit (37), step.amber) << step.value;
     }
+
 }
 
 // Bytes outside a control's range (a dump from elsewhere) show clamped; a

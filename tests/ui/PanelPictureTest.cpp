@@ -133,6 +133,23 @@ TEST (PanelPicture, LegendsAsWrittenAndWhole)
     EXPECT_EQ (texts.count ("ATTACK"), 0u);
     EXPECT_EQ (texts.size(), 9u + 69u + 8u + 17u);   // captions, legends, program numbers, global functions
 
+    // every text of the panel, as printed on it
+    const std::multiset<std::string> printed {
+        "POLY MODE", "L F O", "WHEEL MOD", "OSCILLATOR A", "OSCILLATOR B", "MIXER", "PROGRAMMER", "FILTER", "AMPLIFIER",
+        "FREQ A", "PW A", "FILTER", "FLT", "LFO", "FLT", "LFO", "FILT ENV", "OSC A", "SOURCE AMOUNT", "FREQUENCY",
+        "FREQUENCY", "SHAPE", "PULSE WIDTH", "SYNC", "OSC A", "OSC B", "NOISE", "REV", "HALF", "FULL", "1/2", "3",
+        "KEYBOARD", "FREQUENCY", "INITIAL AMOUNT", "SHAPE", "FINE", "SHAPE", "PULSE WIDTH", "LO FREQ", "KEYBOARD",
+        "VINTAGE", "CUTOFF", "ATTACH", "DECAY", "RESONANCE", "SUSTAIN", "RELEASE", "ENVELOPE AMOUNT", "ATTACH", "DECAY",
+        "SUSTAIN", "RELEASE", "VELOCITY", "AFTERTOUCH", "SOURCE MIX", "LFO", "NOISE", "DESTINATION", "FREQ A", "FREQ B",
+        "PW B", "FILTER", "PW A", "GLIDE RATE", "UNISON", "PRESET", "RECORD", "FACTORY", "GROUP", "BANK", "SELECT",
+        "SELECT", "GROUP|BANK|PRGM", "PROGRAM SELECT", "GLOBALS", "RELEASE", "VOLUME",
+        "1", "2", "3", "4", "5", "6", "7", "8",
+        "MIDI Out", "Local Cntr", "MIDI SysEx", "MIDI Control", "Param Rec", "Param Xmit", "MIDI Channel", "Transpose",
+        "Prg Dump", "AT Responce", "Vel Responce", "Alt Tuning", "Pedal Mode", "Sustain/Release", "Pot Mode", "Dec/ -",
+        "Inc/ +",
+    };
+    EXPECT_EQ (texts, printed);
+
     const auto scaleFont = PictureStyle::font ("Arial Black", 11.0f, true);
     for (const auto& t : PanelPictureData::knobScale)
         EXPECT_LE (scaleFont.getStringWidthFloat (t.text), t.width) << t.text;

@@ -136,6 +136,66 @@ TEST (PresetBankPage, BankFileRoundTripAndTheEditBufferFollows)
     EXPECT_GE (host.getProgramChanges(), 1);
 }
 
+// A file that cannot be written (its folder is a file) is reported, and what
+// stood there before is still there.
+TEST (PresetBankPage, AFailedSaveIsReported)
+{
+    BankRig r;
+    writeFile (r.file ("blocker"), { 1 });
+    for (const auto& [item, name] : { std::pair { Plugin_Bank::kSavePresetFile, "Lost.fxp" }, { Plugin_Bank::kSaveBankFile, "Lost.fxb" } })
+    {
+        r.save (item, r.file ("blocker").getChildFile (name));
+        ASSERT_TRUE (r.page.getDialog().isShowing()) << name;
+        EXPECT_EQ (r.box().getPrompt(), juce::String ("Could not save ") + name + ".");
+        r.answer (TextInputCont::kNoId);
+    }
+    EXPECT_EQ (bytesOf (r.file ("blocker")), Bytes { 1 });
+}
+
+// A bank saved while preset 6 (index 5) was being edited: "FILTER CUTOFF"
+// (byte 17) at 99 in the edit buffer, 0 in the stored preset. Loaded whole,
+// the program being edited comes back as it was saved, with its index; a
+// bank of the forty programs only leaves the current preset where it was,
+// and the edit buffer takes that preset as loaded. Either way a later
+// "Save ... Preset as" writes what was loaded.
+TEST (PresetBankPage, ABankFileBringsBackTheProgramBeingEdited)
+{
+    auto stored = factorySlot (2, 5);
+    stored[17] = 0;
+    auto edited = stored;
+    edited[17] = 99;
+
+    BankRig source;
+    source.page.loadMenuChosen (102);   // "Load From User Bank 2"
+    source.processor.setCurrentProgram (5);
+    source.hub.setEditBuffer (stored);
+    juce::MemoryBlock unused;
+    source.processor.getCurrentProgramStateInformation (unused);   // stores it into preset 6
+    source.hub.setEditBuffer (edited);
+    juce::MemoryBlock bank;
+    source.processor.getStateInformation (bank);
+    ASSERT_EQ (bank.getSize(), 5273u);
+
+    struct Case { int size; int current; ProgramRecord editBuffer; };
+    for (const auto& c : { Case { 5273, 5, edited }, Case { 5144, 9, factorySlot (2, 9) } })
+    {
+        BankRig r;
+        r.processor.setCurrentProgram (9);
+        r.hub.setEditBufferByte (17, 1);
+        writeFile (r.file ("Bank.fxb"), firstBytes (bytesOf (bank), (size_t) c.size));
+        r.load (Plugin_Bank::kLoadBankFile, r.file ("Bank.fxb"));
+
+        EXPECT_EQ (r.slot (5), stored) << c.size;
+        EXPECT_EQ (r.processor.getCurrentProgram(), c.current) << c.size;
+        EXPECT_EQ (r.page.getList().getSelectedRow(), c.current) << c.size;
+        EXPECT_EQ (r.hub.getEditBuffer(), c.editBuffer) << c.size;
+
+        juce::MemoryBlock preset;
+        r.processor.getCurrentProgramStateInformation (preset);
+        EXPECT_EQ (slice (bytesOf (preset), 28, 156), recordBytes (c.editBuffer)) << c.size;
+    }
+}
+
 TEST (PresetBankPage, ForeignPresetAndBankFilesChangeNothingAndSaySo)
 {
     BankRig source;

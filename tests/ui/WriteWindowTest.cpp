@@ -164,6 +164,8 @@ TEST (WriteWindow, ClosedWithoutWritingChangesNothing)
     ProcessorRig rig;
     rig.hub.setCurrentLocation (3, 3);
     const auto before = allSlots (rig.hub);
+    const auto editBuffer = rig.hub.getEditBuffer();
+    rig.synth.takeReceived();
     {
         WriteSnd window (rig.processor, 3, 3, "Name", 1);
         window.getGrid().selectCell (9);
@@ -171,5 +173,7 @@ TEST (WriteWindow, ClosedWithoutWritingChangesNothing)
     }
     ASSERT_TRUE (rig.settle());
     EXPECT_TRUE (allSlots (rig.hub) == before);
+    EXPECT_EQ (rig.hub.getEditBuffer(), editBuffer);
     EXPECT_EQ (rig.hub.getCurrentLocation(), 3 * 40 + 3);
+    EXPECT_TRUE (rig.synth.received().empty());
 }

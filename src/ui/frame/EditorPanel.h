@@ -26,6 +26,9 @@ public:
     static constexpr int kScrollBarHeight = 14;
     static constexpr int kLayoutDelayMs = 10;
 
+    // The strip's height at a zoom: the zoomed panel and the scroll bar.
+    static int heightAtZoom (float zoom) { return (int) (zoom * (float) kPanelHeight + (float) kScrollBarHeight); }
+
     explicit EditorPanel (KorvexAudioProcessor& processor);
     ~EditorPanel() override;
 

@@ -65,6 +65,7 @@ void MainComp::createChildren()
     groupTransfer = std::make_unique<GroupTransferControl> (hub, *this);
     windows[FrameWindow::bankView].component = makeBankView();
 
+    readStoredKeyboardPlace();   // before the first layout stores it again
     setSize (hub.getEditorWidth(), hub.getEditorHeight());
     panelHost->setBounds (0, kToolBarHeight, getWidth(), EditorPanel::kPanelHeight);
     panelHost->setVisible (true);

@@ -55,7 +55,8 @@ enum class FrameWindow
 // - Keys and tool-bar buttons (FrameCommands.cpp): both end in a
 //   FrameAction, which perform() runs (MainComp_Commands.cpp); the menus
 //   behind FILE, EDIT, PARAM, SEND and MODEL are MainComp_Menus.cpp.
-// - Layout: MainComp_Layout.cpp.
+// - Layout: MainComp_Layout.cpp; the keyboard bar's place, which the user
+//   may lift over the panel, MainComp_KeyboardPlace.cpp.
 class MainComp : public juce::AudioProcessorEditor,
                  public juce::ChangeListener,
                  public juce::ChangeBroadcaster,
@@ -215,7 +216,13 @@ private:
     void onOctaveChanged (MessageCode::Word);
     void onProgramSearchRequested (MessageCode::Word);
     void showLinkText (const juce::String& text);
+
+    // the keyboard bar's place (MainComp_KeyboardPlace.cpp)
+    int keyboardHomeTop() const;
+    int keyboardTopUnderPanel() const;
     void settleKeyboardBar();
+    void storeKeyboardPlace();
+    void readStoredKeyboardPlace();
 
     // window table (MainComp_Windows.cpp; one builder per window, each in the
     // window's own file)

@@ -100,6 +100,7 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         const float zoom = CorButton::zoomForHeight (corner.getHeightValue());
         hub.setZoom (zoom);
         applyZoom (zoom);
+        storeKeyboardPlace();   // its top under the panel moved with the zoom
         return;
     }
 
@@ -143,18 +144,6 @@ void MainComp::gridCellSelected (QelGrid* grid)
         FrameMenus::showCategoryMenu (menuContext(), CategoryMenuTarget::gridSlot, group, slot, *grid);
     else if (grid->getMessageCode() == QelGrid::kProgramClicked)
         FrameMenus::showProgramMenu (menuContext(), group, slot, *grid);
-}
-
-void MainComp::settleKeyboardBar()
-{
-    // A drag that left the bar at least 140 x scale above its place keeps it
-    // there; a shorter one lets it fall back under the view above it.
-    const int viewBottom = isOpen (FrameWindow::bankView)
-                               ? findWindow (FrameWindow::bankView)->getBottom()
-                               : panelHost->getBottom() + kProgramBarHeight;
-    if ((float) keyboardBar->getY() > (float) viewBottom - 140.0f * keyboardBar->getScale())
-        keyboardBar->setTopLeftPosition (0, viewBottom);
-    keyboardBar->toFront (false);
 }
 
 void MainComp::showPanelSection (int n)

@@ -7,8 +7,9 @@
 #include "ui/keyboard/KeyBrd.h"
 
 // The frame from top to bottom: tool bar (24), front-panel host (zoom x 330
-// + 14), program bar (100), keyboard bar (172 x keyboard scale). A window that
-// replaces the front panel (the bank view) lays the frame out itself.
+// + 14), program bar (100), keyboard bar (172 x keyboard scale), unless the
+// user lifted the bar over the panel (MainComp_KeyboardPlace.cpp). A window
+// that replaces the front panel (the bank view) lays the frame out itself.
 
 void MainComp::resized()
 {
@@ -43,12 +44,12 @@ void MainComp::applyZoom (float zoom)
     {
         const int w = getWidth();
         const float s = hub.getFrameState().keyboardScale;
-        panelHost->setBounds (panelHost->getX(), panelHost->getY(), w,
-                              (int) (zoom * (float) EditorPanel::kPanelHeight + (float) EditorPanel::kScrollBarHeight));
+        panelHost->setBounds (panelHost->getX(), panelHost->getY(), w, EditorPanel::heightAtZoom (zoom));
         panelHost->updateScrollBar();
         corner.toFront (false);
         programBar->setBounds (0, panelHost->getHeight() + kToolBarHeight, w, kProgramBarHeight);
         keyboardBar->setScaleAndBounds (s, panelHost->getBottom() + kProgramBarHeight, hub.getEditorWidth(), kKeyboardHeight);
+        keyboardBar->setTopLeftPosition (0, keyboardTopUnderPanel());
     }
     corner.setPercent ((int) (zoom * 100.0f));
     corner.repaint();
@@ -61,11 +62,7 @@ void MainComp::storeGeometry()
     put (SettingsBlock::kEditorY, getY());
     put (SettingsBlock::kEditorWidth, getWidth());
     put (SettingsBlock::kEditorHeight, getHeight());
-    put (SettingsBlock::kKeyboardX, keyboardBar->getX());
-    put (SettingsBlock::kKeyboardY, keyboardBar->getY());
-    put (SettingsBlock::kKeyboardWidth, keyboardBar->getWidth());
-    put (SettingsBlock::kKeyboardHeight, keyboardBar->getHeight());
-    put (SettingsBlock::kKeyboardScale, (int) (hub.getFrameState().keyboardScale * 1000.0f));
+    storeKeyboardPlace();
     put (SettingsBlock::kPanelHostWidth, panelHost->getWidth());
     put (SettingsBlock::kPanelHostHeight, panelHost->getHeight());
 }

@@ -16,7 +16,6 @@ const juce::Rectangle<int> keyStripBounds { 400, 4, 200, 12 };         // never 
 const juce::Rectangle<float> wellBounds[] { { 109, 43, 43, 116 }, { 169, 43, 43, 116 } };
 constexpr float octaveSelectorScale = 0.7f;
 constexpr int topStripHeight = 20;
-constexpr int lowestTop = 24;   // the bar never covers the tool bar
 
 juce::Rectangle<int> scaled (juce::Rectangle<int> r, float s)
 {
@@ -101,18 +100,20 @@ void KeyBrd::startDrag (int y)
     dragging = true;
 }
 
+int KeyBrd::limitTop (int top, int editorHeight) const
+{
+    const auto lowest = (int) ((float) (editorHeight + 18) * scale);
+    if (top > lowest)
+        top = lowest;
+    if (top < kTopmost)
+        top = kTopmost;
+    return top;
+}
+
 void KeyBrd::dragTo (int y)
 {
-    if (! dragging)
-        return;
-
-    const auto highest = (int) ((float) (hub.getEditorHeight() + 18) * scale);
-    auto top = getY() + y - dragStartY;
-    if (top > highest)
-        top = highest;
-    if (top < lowestTop)
-        top = lowestTop;
-    setTopLeftPosition (0, top);
+    if (dragging)
+        setTopLeftPosition (0, limitTop (getY() + y - dragStartY, hub.getEditorHeight()));
 }
 
 void KeyBrd::endDrag()

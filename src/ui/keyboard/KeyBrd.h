@@ -23,6 +23,8 @@ class KeyBrd : public juce::Component,
 {
 public:
     static constexpr int kUnscaledHeight = 172;
+    // The highest the bar's top goes: it never covers the tool bar.
+    static constexpr int kTopmost = 24;
 
     explicit KeyBrd (MidiCntrState& hub);
     ~KeyBrd() override;
@@ -31,6 +33,9 @@ public:
     // and is brought to the front of its siblings.
     void setScaleAndBounds (float scale, int y, int width, int height);
     float getScale() const { return scale; }
+    // A top kept within the drag limits: from the tool bar's bottom down to
+    // (editor height + 18) x scale.
+    int limitTop (int top, int editorHeight) const;
 
     void setStatusText (const juce::String& text);
     const juce::String& getStatusText() const { return statusText; }
