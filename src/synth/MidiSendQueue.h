@@ -11,7 +11,9 @@
 // interleaved with other messages and nothing queued is dropped.
 //
 // Queueing only appends to a reserved array under a spin lock and wakes the
-// thread: the audio and MIDI input threads never wait for the driver. The
+// thread: no sender ever waits for the driver. (The host's audio thread
+// queues nothing here: its changes go through the processor's host-change
+// worker.) The
 // thread calls the device without holding any lock, so a device that answers
 // at once (a simulated synthesizer) may queue again from inside the call.
 class MidiSendQueue : private juce::Thread
