@@ -7,17 +7,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <thread>
 
-// Counts every allocation of this program, to show processBlock makes none.
+// Counts every allocation of this program, and of each thread, to show
+// processBlock and the host's automation on the audio thread make none.
 namespace
 {
 std::atomic<long> allocations { 0 };
+thread_local long allocationsOfThisThread = 0;
 long allocationCount() { return allocations.load(); }
 } // namespace
 
 void* operator new (std::size_t size)
 {
     ++allocations;
+    ++allocationsOfThisThread;
     if (void* p = std::malloc (size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
@@ -61,6 +65,27 @@ KORVEX_BENCH ("Processor: block processing, life cycle, state")
     printResult ("processBlock on the same block", block, "ns");
     printResult ("processBlock cost / plain copy", block / plainCopy, "x", "under 1.5");
     printResult ("allocations in 1,000 processBlock calls", (double) allocations, "", "0");
+
+    // The host's audio thread: blocks with automation of a program parameter
+    // (FILTER CUTOFF) and a controller (CC# 74), queued for the worker.
+    long audioThreadAllocations = -1;
+    std::thread audioThread ([&] {
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer hostMidi;
+        hostMidi.ensureSize (1024);
+        auto& parameters = processor.getParameters();
+        const auto before = allocationsOfThisThread;
+        for (int i = 0; i < 1000; ++i)
+        {
+            processor.processBlock (buffer, hostMidi);
+            parameters[19]->setValue ((float) (i % 121) / 120.0f);
+            parameters[133]->setValue ((float) (i % 128) / 127.0f);
+        }
+        audioThreadAllocations = allocationsOfThisThread - before;
+    });
+    audioThread.join();
+    processor.waitUntilHostChangesApplied (5000);
+    printResult ("audio thread's allocations in 1,000 blocks with automation", (double) audioThreadAllocations, "", "0");
 
     const double lifeCycle = nanosecondsPerRun (50, [] { KorvexAudioProcessor p; });
     printResult ("construct and destroy the processor", lifeCycle / 1.0e6, "ms", "under 20 ms");
