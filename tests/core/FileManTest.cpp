@@ -154,7 +154,7 @@ TEST_F (FileManTest, AFailedSaveKeepsTheFileItWasToReplace)
             c.save (files, [&] (juce::Result r) { result = r; });
         }
         ASSERT_TRUE (result.has_value()) << c.file;
-        EXPECT_TRUE (result->failed()) << c.file;
+        EXPECT_EQ (result->getErrorMessage(), juce::String ("Could not save ") + c.file + ".");
         EXPECT_EQ (readBytes (folder.getChildFile (c.file)), old) << c.file;
         EXPECT_EQ (fileNamesIn (folder), juce::StringArray ({ c.file }));
 

@@ -1,5 +1,6 @@
 #include "EditorFrameFixture.h"
 #include "MenuTestSupport.h"
+#include "SheetOutput.h"
 
 #include "support/FileSizeLimit.h"
 #include "ui/controls/MsgCont.h"
@@ -163,20 +164,29 @@ TEST_F (ProgramFileMenus, ACancelledOrUnreadableLoadChangesNothing)
 
 // A save that cannot be written (the disk is full) is reported in the
 // editor's message box, and the file it was to replace stays as it was.
+// Sheets: program_save_failed_WxH.png at the default and smallest sizes.
 TEST_F (ProgramFileMenus, AFailedSaveIsReportedAndKeepsTheOldFile)
 {
     hub().setEditBuffer (namedRecord ("Warm Pad", 11));
     const Bytes old = editBufferDumpOf (namedRecord ("Old Pad", 44));
     ASSERT_TRUE (folder.getChildFile ("Warm Pad.p5_p").replaceWithData (old.data(), old.size()));
     keepOfferedName();
-    {
-        const FileSizeLimit full (64);
-        fileMenu (FileItem::save);
-    }
 
-    ASSERT_NE (frame().getMessageBox(), nullptr);
-    EXPECT_TRUE (frame().getMessageBox()->getText().startsWith ("The program could not be saved: "))
-        << frame().getMessageBox()->getText();
-    EXPECT_EQ (bytesIn ("Warm Pad.p5_p"), old);
-    EXPECT_EQ (folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*").size(), 1);
+    for (const auto size : { juce::Point<int> (1000, 644), juce::Point<int> (454, 298) })
+    {
+        editor->setSize (size.x, size.y);
+        settleLayout();
+        {
+            const FileSizeLimit full (64);
+            fileMenu (FileItem::save);
+        }
+
+        ASSERT_NE (frame().getMessageBox(), nullptr);
+        EXPECT_EQ (frame().getMessageBox()->getText(), "Could not save Warm Pad.p5_p.");
+        EXPECT_EQ (bytesIn ("Warm Pad.p5_p"), old);
+        EXPECT_EQ (folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*").size(), 1);
+
+        const auto name = "program_save_failed_" + juce::String (size.x) + "x" + juce::String (size.y) + ".png";
+        EXPECT_TRUE (writePng (editor->createComponentSnapshot (editor->getLocalBounds()), sheetsFolder().getChildFile (name)));
+    }
 }

@@ -279,7 +279,12 @@ void FileMan::saveAfterBrowsing (int kind, const juce::String& defaultName, juce
     // The bytes are taken before the dialog opens: it may stay open a while.
     browseForFile (kSave, kind, defaultName, [this, bytes = std::move (bytes), saved] (bool chosen)
     {
-        if (chosen && saved)
-            saved (AtomicFile::write (juce::File (chosenPath), bytes));
+        if (! chosen || ! saved)
+            return;
+        // The writer's own message names its temporary file; the user is
+        // told about the file they chose.
+        const juce::File file (chosenPath);
+        const auto written = AtomicFile::write (file, bytes);
+        saved (written.wasOk() ? written : juce::Result::fail ("Could not save " + file.getFileName() + "."));
     });
 }

@@ -99,7 +99,8 @@ public:
 
     // Browse (save, kind 101 or 103), then write what the record or group
     // holds now; `saved` gets the write's result, and is not called when the
-    // user cancels.
+    // user cancels. A failure's message is for the user: "Could not save "
+    // and the chosen file's name.
     void chooseAndSaveProgramFile (const ProgramRecord& record, const juce::String& defaultName,
                                    std::function<void (juce::Result)> saved);
     void chooseAndSaveProgramGroupFile (int groupNumber, const Bank_Program& group, const juce::String& defaultName,
