@@ -4,8 +4,10 @@
 #include "plugin/HostValuesBlock.h"
 #include "plugin/StateBlocks.h"
 #include "synth/DSI_Program.h"
+#include "synth/ComputerKeyPlayer.h"
 #include "synth/LocationText.h"
 #include "ui/frame/KorvexAudioProcessorEditor.h"
+#include "ui/keyboard/SystemKeys.h"
 
 #include <cmath>
 
@@ -31,6 +33,8 @@ KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
 {
     hub.addChangeListener (this);
     hub.addStateListener (this);
+    // Read only when an editor's keys ask, so nothing here touches the screen.
+    hub.getComputerKeyPlayer().setKeyDownQuery (SystemKeys::letterIsDown);
 
     for (auto& value : midiValues)
         value.store (0);
