@@ -139,7 +139,7 @@ void LibClass::tellUnreadable (const juce::File& keptAs)
 {
     const auto name = store.getFile().getFileName();
     if (keptAs != juce::File())
-        dialog.tell (name + " could not be read: kept as " + keptAs.getFileName() + ".");
+        dialog.tell (name + " could not be read: kept as " + keptAs.getFileName() + ". The library starts empty.");
     else
         dialog.tell (name + " could not be read and is left as it is.");
 }

@@ -517,7 +517,7 @@ TEST (DefaultLibrary, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver)
 
         LibraryRig r;
         ASSERT_TRUE (r.asking()) << c.what;
-        EXPECT_EQ (r.question(), juce::String ("default_Lib..p5_l could not be read: kept as ") + c.keptAs + ".") << c.what;
+        EXPECT_EQ (r.question(), juce::String ("default_Lib..p5_l could not be read: kept as ") + c.keptAs + ". The library starts empty.") << c.what;
         EXPECT_EQ (r.model().size(), 0) << c.what;
         const auto kept = file.getSiblingFile (c.keptAs);
         EXPECT_EQ (kept.getSize(), size) << c.what;
