@@ -5,7 +5,6 @@
 #include "storage/ProgramFiles.h"
 #include "support/FactorySlots.h"
 #include "support/FileSizeLimit.h"
-#include "synth/DSI_Program.h"
 #include "synth/SysexMessages.h"
 
 #include <cstring>
@@ -33,16 +32,6 @@ Bytes libraryFile (std::initializer_list<ProgramRecord> records, size_t extra = 
         bytes.insert (bytes.end(), r.begin(), r.end());
     bytes.insert (bytes.end(), extra, 0x55);
     return bytes;
-}
-
-ProgramRecord namedProgram (const ProgramRecord& from, const juce::String& name, int category)
-{
-    DSI_Program program;
-    program.setRecord (from);
-    program.setName (name);
-    auto record = program.getData();
-    record[(size_t) kCategoryByte] = (juce::uint8) category;
-    return record;
 }
 } // namespace
 
