@@ -3,8 +3,9 @@
 #include <csignal>
 #include <sys/resource.h>
 
-// While it lives, no file of this process grows beyond `bytes`: the disk is
-// "full" from there on. Unlike permissions, this stops root's writes too.
+// While it lives, no file of this process grows beyond `bytes`: writes past
+// it fail as on a full disk. A file-size limit stops root as well, where
+// permissions would not.
 class FileSizeLimit
 {
 public:
