@@ -1,0 +1,285 @@
+#include "EditorFrameFixture.h"
+#include "SheetOutput.h"
+#include "WidgetTestSupport.h"
+
+#include "library/BankComp.h"
+#include "library/GroupTransferControl.h"
+#include "library/WriteSnd.h"
+#include "ui/controls/MsgCont.h"
+#include "ui/frame/AboutPanel.h"
+#include "ui/frame/MIDI_Setup.h"
+#include "ui/frame/ProgramSearch.h"
+#include "ui/panel/EditSurface.h"
+
+// Every page and window over the frame lies wholly inside the editor at the
+// editor's smallest, default and widest sizes, every control of it can be
+// clicked where it is drawn, and each is written as a sheet to look at.
+
+namespace
+{
+struct EditorSize
+{
+    int width, height;
+};
+const EditorSize kSizes[] = { { 454, 298 }, { 1000, 644 }, { 2426, 644 } };
+
+juce::String sizeName (const EditorSize& size)
+{
+    return juce::String (size.width) + "x" + juce::String (size.height);
+}
+
+class EditorPagesFit : public EditorFrameTest
+{
+protected:
+    // At the smallest height the program bar shows only at the smallest zoom.
+    void openAt (const EditorSize& size, bool smallestZoom = false)
+    {
+        editor.reset();
+        skipAboutPage();
+        openEditor (1000, 644, smallestZoom || size.height < 644 ? 380 : 1000);
+        // as the host sizes it (a stored size may be refused for the display's)
+        editor->setSize (size.width, size.height);
+        editor->setVisible (true);   // found by a click only when shown
+        ASSERT_EQ (editor->getBounds(), juce::Rectangle<int> (0, 0, size.width, size.height));
+        settleLayout();
+    }
+
+    // c's area in the editor's coordinates, through every scaling on the way.
+    juce::Rectangle<int> inEditor (juce::Component& c, juce::Rectangle<int> area)
+    {
+        return editor->getLocalArea (&c, area);
+    }
+
+    void expectInsideEditor (juce::Component& c, juce::Rectangle<int> area, const juce::String& what)
+    {
+        const auto shown = inEditor (c, area);
+        EXPECT_TRUE (editor->getLocalBounds().contains (shown)) << what << " at " << shown.toString();
+    }
+
+    // Every visible component of the page (a list or text field is checked
+    // as a whole, not its scrolled content) lies inside the editor, and every
+    // one that takes clicks is what the editor finds at its centre.
+    void expectWholeAndClickable (juce::Component& page)
+    {
+        forEachShown (page, [this] (juce::Component& c) {
+            const auto name = describe (c);
+            expectInsideEditor (c, c.getLocalBounds(), name);
+            if (c.getNumChildComponents() == 0 && interceptsClicks (c) && ! c.getLocalBounds().isEmpty())
+            {
+                const auto centre = inEditor (c, c.getLocalBounds()).getCentre();
+                auto* hit = editor->getComponentAt (centre);
+                EXPECT_TRUE (hit == &c || c.isParentOf (hit)) << name << " is covered by " << (hit != nullptr ? describe (*hit) : "nothing");
+            }
+        });
+    }
+
+    static bool interceptsClicks (juce::Component& c)
+    {
+        bool self = false, children = false;
+        c.getInterceptsMouseClicks (self, children);
+        return self;
+    }
+
+    static juce::String describe (juce::Component& c)
+    {
+        auto name = juce::String (typeid (c).name());
+        if (auto* button = dynamic_cast<QelBut*> (&c))
+            name << " \"" << button->getText() << "\"";
+        return name;
+    }
+
+    template <typename Visit>
+    static void forEachShown (juce::Component& parent, Visit&& visit)
+    {
+        for (auto* child : parent.getChildren())
+        {
+            if (! child->isVisible())
+                continue;
+            visit (*child);
+            // a list, a text field and a front panel are seen as a whole
+            if (dynamic_cast<juce::Viewport*> (child) == nullptr && dynamic_cast<juce::TextEditor*> (child) == nullptr
+                && dynamic_cast<EditSurface*> (child) == nullptr)
+                forEachShown (*child, visit);
+        }
+    }
+
+    void writeSheet (const juce::String& page, const EditorSize& size)
+    {
+        const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+        EXPECT_TRUE (writePng (image, sheetsFolder().getChildFile ("page_" + page + "_" + sizeName (size) + ".png")));
+    }
+
+    // Clicks at the centre of c as it is drawn: the press and the release go
+    // to whatever the editor finds there, as the window would send them.
+    void clickWhereDrawn (juce::Component& c)
+    {
+        const auto centre = inEditor (c, c.getLocalBounds()).getCentre();
+        auto* hit = editor->getComponentAt (centre);
+        ASSERT_NE (hit, nullptr);
+        ASSERT_FALSE (hit->isCurrentlyBlockedByAnotherModalComponent());
+        const auto local = hit->getLocalPoint (editor.get(), centre);
+        clickAt (*hit, local.x, local.y);
+        pumpPendingMessages();
+    }
+};
+
+// What each page draws itself besides its children, in its own coordinates.
+using DrawnAreas = std::vector<juce::Rectangle<int>>;
+
+struct PageRow
+{
+    const char* name;
+    // Opens the page in the frame; returns it (null: it did not open).
+    std::function<juce::Component* (MainComp&)> open;
+    std::function<DrawnAreas (juce::Component&)> drawn;
+};
+
+DrawnAreas none (juce::Component&) { return {}; }
+
+MIDI_Setup* openMidiSetup (MainComp& frame)
+{
+    frame.toggleMidiSettings();
+    return frame.windowAs<MIDI_Setup> (FrameWindow::midiSetup);
+}
+
+WriteSnd* openWriteWindow (MainComp& frame)
+{
+    frame.toggleWriteWindow();
+    return frame.windowAs<WriteSnd> (FrameWindow::writeWindow);
+}
+
+const PageRow kPages[] = {
+    { "about",
+      [] (MainComp& f) -> juce::Component* { f.toggleAbout (0); return f.windowAs<AboutPanel> (FrameWindow::about); },
+      [] (juce::Component& c) -> DrawnAreas {
+          return { static_cast<AboutPanel&> (c).getPictureBounds() };
+      } },
+    { "midi_setup", [] (MainComp& f) -> juce::Component* { return openMidiSetup (f); },
+      [] (juce::Component&) -> DrawnAreas { return { { 20, 30, 740, 240 }, { 420, 290, 375, 107 } }; } },
+    { "midi_setup_globals",
+      [] (MainComp& f) -> juce::Component* {
+          auto* page = openMidiSetup (f);
+          if (page != nullptr)
+              page->toggleGlobals();
+          return page;
+      },
+      [] (juce::Component&) -> DrawnAreas { return { { 20, 30, 740, 240 } }; } },
+    { "program_search",
+      [] (MainComp& f) -> juce::Component* { f.openProgramSearch(); return f.windowAs<ContainerClass> (FrameWindow::programSearch); },
+      [] (juce::Component& c) -> DrawnAreas {
+          auto& search = static_cast<ContainerClass&> (c);
+          const auto number = search.getNumberField().getBounds();
+          // the title's box, the help lines, the match names
+          return { number.withX (number.getX() - 300).withWidth (300), { 20, 20, 300, 100 },
+                   search.getTextField().getBounds().withWidth (304) };
+      } },
+    { "bank_view", [] (MainComp& f) -> juce::Component* { f.toggleBanksPanel(); return f.getBankView(); }, none },
+    { "write_window", [] (MainComp& f) -> juce::Component* { return openWriteWindow (f); }, none },
+    { "rename_box",
+      [] (MainComp& f) -> juce::Component* {
+          auto* writer = openWriteWindow (f);
+          if (writer == nullptr)
+              return nullptr;
+          writer->openRenameBox();   // over the display's name, as it should be
+          return writer->getRenameBox();
+      },
+      none },
+    { "progress_box",
+      [] (MainComp& f) -> juce::Component* {
+          f.startGroupTransfer (0, 0);   // receive group 0: the box waits for the synthesizer
+          return f.getGroupTransfer().getProgressBox();
+      },
+      none },
+    { "message_box",
+      [] (MainComp& f) -> juce::Component* {
+          f.showMessage ("No MIDI Out Port is open: the program was not sent.");
+          return f.getMessageBox();
+      },
+      [] (juce::Component& c) -> DrawnAreas {
+          const auto box = static_cast<MsgCont&> (c).getBoxBounds();
+          return { box.withSizeKeepingCentre (box.getWidth() + 2, box.getHeight() + 2), box.translated (10, 10) };
+      } },
+    { "tool_bar", [] (MainComp& f) -> juce::Component* { return &f.getToolBar(); }, none },
+    { "program_bar", [] (MainComp& f) -> juce::Component* { return &f.getProgramBar(); },
+      [] (juce::Component& c) -> DrawnAreas { return { static_cast<EditBar&> (c).getPlateBounds() }; } },
+    { "program_bar_envelopes",
+      [] (MainComp& f) -> juce::Component* {
+          f.getProgramBar().toggleEnvelopePanel();
+          return &f.getProgramBar();
+      },
+      [] (juce::Component& c) -> DrawnAreas { return { static_cast<EditBar&> (c).getPlateBounds() }; } },
+};
+} // namespace
+
+TEST_F (EditorPagesFit, EveryPageLiesWhollyInsideTheEditorAtEverySize)
+{
+    silenceSynth();
+    for (const auto& size : kSizes)
+        for (const auto& row : kPages)
+        {
+            SCOPED_TRACE (juce::String (row.name) + " at " + sizeName (size));
+            openAt (size);
+            auto* page = row.open (frame());
+            ASSERT_NE (page, nullptr);
+            pumpPendingMessages();
+            expectWholeAndClickable (*page);
+            for (const auto& area : row.drawn (*page))
+                expectInsideEditor (*page, area, "drawn area " + area.toString());
+            writeSheet (row.name, size);
+            frame().endGroupTransfer();
+        }
+}
+
+// A page stays whole when the host resizes the editor while it is open.
+TEST_F (EditorPagesFit, OpenPagesFollowTheEditorsSize)
+{
+    silenceSynth();
+    for (const auto& row : kPages)
+    {
+        SCOPED_TRACE (row.name);
+        openAt (kSizes[1], true);
+        auto* page = row.open (frame());
+        ASSERT_NE (page, nullptr);
+        const juce::Component::SafePointer<juce::Component> shown (page);
+        editor->setSize (kSizes[0].width, kSizes[0].height);
+        settleLayout();
+        ASSERT_NE (shown.getComponent(), nullptr);
+        expectWholeAndClickable (*page);
+        for (const auto& area : row.drawn (*page))
+            expectInsideEditor (*page, area, "drawn area " + area.toString());
+        frame().endGroupTransfer();
+    }
+}
+
+// At the smallest size the buttons that once lay outside the window are
+// clicked where they are drawn.
+TEST_F (EditorPagesFit, OkGlobalsAndWriteAreClickedAtTheSmallestSize)
+{
+    silenceSynth();
+    openAt (kSizes[0]);
+
+    auto* page = openMidiSetup (frame());
+    ASSERT_NE (page, nullptr);
+    clickWhereDrawn (page->getGlobalsButton());
+    ASSERT_TRUE (page->isGlobalsOpen());
+    clickWhereDrawn (page->getGlobalsButton());
+    EXPECT_FALSE (page->isGlobalsOpen());
+    clickWhereDrawn (page->getOkButton());
+    EXPECT_FALSE (frame().isOpen (FrameWindow::midiSetup));
+
+    // WRITE stores the edit buffer at the chosen place and closes the window
+    auto* writer = openWriteWindow (frame());
+    ASSERT_NE (writer, nullptr);
+    writer->getGrid().selectCellFromSelection (1);
+    const int slot = writer->getGrid().getSelectedSlot();
+    clickWhereDrawn (writer->getWriteButton());
+    EXPECT_FALSE (frame().isOpen (FrameWindow::writeWindow));
+    EXPECT_EQ (hub().getCurrentSlot(), slot);
+
+    frame().toggleBanksPanel();
+    ASSERT_TRUE (frame().isOpen (FrameWindow::bankView));
+    clickWhereDrawn (frame().getBankView()->getGroupButton (9));
+    EXPECT_EQ (hub().getCurrentGroup(), 9);
+    clickWhereDrawn (frame().getBankView()->getOkButton());
+    EXPECT_FALSE (frame().isOpen (FrameWindow::bankView));
+}
