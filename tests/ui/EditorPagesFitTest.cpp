@@ -50,27 +50,30 @@ protected:
         return editor->getLocalArea (&c, area);
     }
 
-    void expectInsideEditor (juce::Component& c, juce::Rectangle<int> area, const juce::String& what)
+    // Every visible component of the page (a list, a text field or a front
+    // panel is checked as a whole) and every area it draws itself lies
+    // inside the editor, and every component that takes clicks is what the
+    // editor finds at its centre. One line per fault.
+    juce::StringArray faultsOf (juce::Component& page, const std::vector<juce::Rectangle<int>>& drawnAreas)
     {
-        const auto shown = inEditor (c, area);
-        EXPECT_TRUE (editor->getLocalBounds().contains (shown)) << what << " at " << shown.toString();
-    }
-
-    // Every visible component of the page (a list or text field is checked
-    // as a whole, not its scrolled content) lies inside the editor, and every
-    // one that takes clicks is what the editor finds at its centre.
-    void expectWholeAndClickable (juce::Component& page)
-    {
-        forEachShown (page, [this] (juce::Component& c) {
-            const auto name = describe (c);
-            expectInsideEditor (c, c.getLocalBounds(), name);
+        juce::StringArray faults;
+        const auto inside = [this] (juce::Component& c, juce::Rectangle<int> area) {
+            return editor->getLocalBounds().contains (inEditor (c, area));
+        };
+        forEachShown (page, [&] (juce::Component& c) {
+            if (! inside (c, c.getLocalBounds()))
+                faults.add (describe (c) + " cut at " + inEditor (c, c.getLocalBounds()).toString());
             if (c.getNumChildComponents() == 0 && interceptsClicks (c) && ! c.getLocalBounds().isEmpty())
             {
-                const auto centre = inEditor (c, c.getLocalBounds()).getCentre();
-                auto* hit = editor->getComponentAt (centre);
-                EXPECT_TRUE (hit == &c || c.isParentOf (hit)) << name << " is covered by " << (hit != nullptr ? describe (*hit) : "nothing");
+                auto* hit = editor->getComponentAt (inEditor (c, c.getLocalBounds()).getCentre());
+                if (hit != &c && ! c.isParentOf (hit))
+                    faults.add (describe (c) + " covered by " + (hit != nullptr ? describe (*hit) : juce::String ("nothing")));
             }
         });
+        for (const auto& area : drawnAreas)
+            if (! inside (page, area))
+                faults.add ("drawn area " + area.toString() + " cut at " + inEditor (page, area).toString());
+        return faults;
     }
 
     static bool interceptsClicks (juce::Component& c)
@@ -103,10 +106,18 @@ protected:
         }
     }
 
+    // At 1:1, and at the smallest size, where pages are scaled, also as on a
+    // display of twice the pixel density.
     void writeSheet (const juce::String& page, const EditorSize& size)
     {
-        const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
-        EXPECT_TRUE (writePng (image, sheetsFolder().getChildFile ("page_" + page + "_" + sizeName (size) + ".png")));
+        const auto name = "page_" + page + "_" + sizeName (size);
+        for (const float density : { 1.0f, 2.0f })
+        {
+            if (density > 1.0f && size.width > kSizes[0].width)
+                continue;
+            const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, density);
+            EXPECT_TRUE (writePng (image, sheetsFolder().getChildFile (name + (density > 1.0f ? "_x2.png" : ".png"))));
+        }
     }
 
     // Clicks at the centre of c as it is drawn: the press and the release go
@@ -222,9 +233,8 @@ TEST_F (EditorPagesFit, EveryPageLiesWhollyInsideTheEditorAtEverySize)
             auto* page = row.open (frame());
             ASSERT_NE (page, nullptr);
             pumpPendingMessages();
-            expectWholeAndClickable (*page);
-            for (const auto& area : row.drawn (*page))
-                expectInsideEditor (*page, area, "drawn area " + area.toString());
+            const auto faults = faultsOf (*page, row.drawn (*page));
+            EXPECT_TRUE (faults.isEmpty()) << faults.joinIntoString ("\n");
             writeSheet (row.name, size);
             frame().endGroupTransfer();
         }
@@ -244,9 +254,8 @@ TEST_F (EditorPagesFit, OpenPagesFollowTheEditorsSize)
         editor->setSize (kSizes[0].width, kSizes[0].height);
         settleLayout();
         ASSERT_NE (shown.getComponent(), nullptr);
-        expectWholeAndClickable (*page);
-        for (const auto& area : row.drawn (*page))
-            expectInsideEditor (*page, area, "drawn area " + area.toString());
+        const auto faults = faultsOf (*page, row.drawn (*page));
+        EXPECT_TRUE (faults.isEmpty()) << faults.joinIntoString ("\n");
         frame().endGroupTransfer();
     }
 }
