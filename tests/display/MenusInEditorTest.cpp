@@ -72,19 +72,20 @@ juce::Component* toolBarMenu (MainComp& frame, int commandId)
     return frame.getToolBar().findButton (commandId);
 }
 
+// A press on a clickable label opens its menu.
+juce::Component* pressLabel (QelLabel& label)
+{
+    label.mouseDown (mouseAt (label, 10, 8));
+    return &label;
+}
+
 const MenuRow kMenus[] = {
     { "file", [] (MainComp& f) { return toolBarMenu (f, ToolbarCommand::file); }, true },
     { "edit", [] (MainComp& f) { return toolBarMenu (f, ToolbarCommand::edit); }, true },
     { "param", [] (MainComp& f) { return toolBarMenu (f, ToolbarCommand::param); }, true },
     { "send", [] (MainComp& f) { return toolBarMenu (f, ToolbarCommand::send); }, true },
     { "model", [] (MainComp& f) { return toolBarMenu (f, ToolbarCommand::model); }, true },
-    { "channel",
-      [] (MainComp& f) -> juce::Component* {
-          auto& label = f.getToolBar().getChannelLabel();
-          label.mouseDown (mouseAt (label, 10, 8));
-          return &label;
-      },
-      false },
+    { "channel", [] (MainComp& f) { return pressLabel (f.getToolBar().getChannelLabel()); }, false },
     { "category",
       [] (MainComp& f) -> juce::Component* {
           f.toggleWriteWindow();
@@ -107,11 +108,7 @@ const MenuRow kMenus[] = {
       [] (MainComp& f) -> juce::Component* {
           f.toggleMidiSettings();
           auto* page = f.windowAs<MIDI_Setup> (FrameWindow::midiSetup);
-          if (page == nullptr)
-              return nullptr;
-          auto& label = page->getSysexSizeLabel();
-          label.mouseDown (mouseAt (label, 10, 8));
-          return &label;
+          return page != nullptr ? pressLabel (page->getSysexSizeLabel()) : nullptr;
       },
       false },
 };
