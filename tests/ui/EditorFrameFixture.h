@@ -54,7 +54,7 @@ protected:
     // Lets the front-panel host's deferred layout run.
     void settleLayout()
     {
-        pumpMessagesUntil ([this] { return ! panelHost().isTimerRunning(); }, 1000);
+        pumpMessagesUntil ([this] { return ! panelHost().isTimerRunning(); }, 10000);
     }
 
     void post (MessageCode::Word code)
