@@ -41,3 +41,8 @@ void Lib_Manager_Win::bringForward()
         content->getPresetBankPage()->openSetCurrentDialog();
     }
 }
+
+void Lib_Manager_Win::focusGained (FocusChangeType)
+{
+    content->getKeyTaker().grabKeyboardFocus();
+}
