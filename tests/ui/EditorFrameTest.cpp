@@ -182,7 +182,7 @@ TEST_F (EditorFrameTest, GeometryIsStoredOnResize)
     editor->setSize (800, 600);
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kEditorWidth), 800);
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kEditorHeight), 600);
-    // Measured against the stored 1000: keyboard scale 0.8.
+    // 800 wide: keyboard scale 0.8.
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kKeyboardScale), 800);
     EXPECT_EQ (bounds (frame().getKeyboardBar()), juce::Rectangle<int> (0, 468, 800, 137));
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kPanelHostWidth), 800);
