@@ -16,6 +16,8 @@ public:
     static constexpr int kBoxHeight = 100;
     static constexpr int kOkId = 1201;
     static constexpr int kCancelId = 1202;
+    // The box with its shadow and a margin: a smaller editor shows it scaled.
+    static constexpr juce::Point<int> kDesignSize { kBoxWidth + 30, kBoxHeight + 30 };
 
     // Built over an area of width x height (the editor's size): visible,
     // in front and modal.
@@ -31,6 +33,8 @@ public:
     int getRequestCode() const { return requestCode; }
 
     void paint (juce::Graphics&) override;
+    // The box is centred in whatever the box covers.
+    void resized() override;
     void parentHierarchyChanged() override;
     // Return and Escape answer as OK does. The box may be gone on return.
     bool keyPressed (const juce::KeyPress& key) override;
@@ -39,7 +43,7 @@ private:
     void axButtonEvent (int event, int buttonId) override;
     void answer (int buttonId);
 
-    const int boxX, boxY;
+    int boxX = 0, boxY = 0;
     const int requestCode = 0;
     juce::Label label;
     AxBut okButton { "OK", kOkId };
