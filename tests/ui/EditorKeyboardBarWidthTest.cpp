@@ -85,8 +85,10 @@ TEST_F (EditorKeyboardBarWidth, TheBarSpansTheEditorWithKeysToItsRightEdge)
             EXPECT_GT (brightnessAtRightEdge (snapshot), 0.3f) << "keys, not the black of an empty bar";
 
             if (storedWidth == 1000)
+            {
                 EXPECT_TRUE (writePng (editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f),
                                        sheetsFolder().getChildFile ("keyboard_bar_" + juce::String (c.width) + ".png")));
+            }
 
             // Under the bank view too.
             frame().toggleBanksPanel();
