@@ -63,6 +63,17 @@ protected:
         pumpPendingMessages();
     }
 
+    // The note ons and offs the synthesizer received since the last call.
+    std::vector<Bytes> sentNotes()
+    {
+        rig.settle();
+        std::vector<Bytes> notes;
+        for (auto& m : rig.synth.takeReceived())
+            if ((m[0] & 0xE0) == 0x80)
+                notes.push_back (m);
+        return notes;
+    }
+
     ProcessorRig rig;
     std::unique_ptr<KorvexAudioProcessorEditor> editor;
 };

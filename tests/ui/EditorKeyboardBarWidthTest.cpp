@@ -49,16 +49,6 @@ protected:
             brightest = juce::jmax (brightest, snapshot.getPixelAt (x, y).getBrightness());
         return brightest;
     }
-
-    std::vector<Bytes> sentNotes()
-    {
-        rig.settle();
-        std::vector<Bytes> notes;
-        for (auto& m : rig.synth.takeReceived())
-            if ((m[0] & 0xE0) == 0x80)
-                notes.push_back (m);
-        return notes;
-    }
 };
 } // namespace
 
