@@ -2,11 +2,14 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <atomic>
+
 namespace DesktopDisplay
 {
 namespace
 {
-int absences = 0;
+// Atomic: the key record may be asked from wherever a key change is handled.
+std::atomic<int> absences { 0 };
 }
 
 bool isAvailable()

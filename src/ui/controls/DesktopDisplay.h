@@ -3,7 +3,7 @@
 // Whether there is a display to show windows, menus and dialogs on. With
 // none (a host running without a screen) the editor shows no desktop
 // window, menu or dialog at all. Tests can make that situation on any
-// machine, a desktop with a display included. Message thread only.
+// machine, a desktop with a display included, from the message thread.
 namespace DesktopDisplay
 {
 bool isAvailable();
