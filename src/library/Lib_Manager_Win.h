@@ -38,6 +38,11 @@ public:
     void paint (juce::Graphics&) override {}
     void resized() override {}
 
+    // The window itself never keeps the keys: when the window system hands
+    // it the focus (a newly shown window gets it only after its content took
+    // the keys), they go on to the content's key taker.
+    void focusGained (FocusChangeType cause) override;
+
 private:
     Lib_Manager_Comp* content;
 };

@@ -1,3 +1,5 @@
+#include "FakeKeyboard.h"
+
 #include "library/LibClass.h"
 #include "library/Lib_Manager_Win.h"
 #include "library/Plugin_Bank.h"
@@ -62,6 +64,38 @@ TEST_F (PresetManagerInEditor, OpensFromTheToolBarAndF5AndIsKept)
     frame().windowToolCommand (&content().getCloseButton(), 121);
     frame().windowToolCommand (nullptr, 122);
     EXPECT_TRUE (first->isVisible());
+}
+
+// Escape typed on the display's keyboard closes the window as soon as it
+// opens, on either page, with no click inside it first. On the PRESET BANK
+// page the keys are with SET CURRENT's name field, which opens with it.
+TEST_F (PresetManagerInEditor, EscapeClosesItRightAfterItOpens)
+{
+    FakeKeyboard keyboard;
+    ASSERT_TRUE (keyboard.isOpen());
+    for (const bool libraryPage : { false, true, false })
+    {
+        SCOPED_TRACE (libraryPage ? "LIBRARY" : "PRESET BANK");
+        frame().openPresetManager();
+        ASSERT_NE (window(), nullptr);
+        if (libraryPage)
+        {
+            content().getTab (1).click();
+            frame().closeWindow (FrameWindow::presetManager);
+            frame().openPresetManager();
+        }
+        ASSERT_TRUE (pumpMessagesUntil ([this] { return window()->isVisible() && window()->isActiveWindow(); }, 5000));
+        auto* setCurrent = libraryPage ? nullptr : content().getPresetBankPage()->getSetCurrentBox();
+        auto* keys = setCurrent != nullptr ? static_cast<juce::Component*> (&setCurrent->getNameField()) : &windowKeys();
+        EXPECT_TRUE (pumpMessagesUntil ([keys] { return keys->hasKeyboardFocus (false); }, 5000));
+
+        keyboard.press ("Escape");
+        keyboard.release ("Escape");
+        EXPECT_TRUE (pumpMessagesUntil ([this] { return ! window()->isVisible(); }, 5000));
+        EXPECT_FALSE (frame().isOpen (FrameWindow::presetManager));
+        if (libraryPage)
+            content().getTab (0).click();
+    }
 }
 
 TEST_F (PresetManagerInEditor, TheHostsProgramSelectsThePresetRowAndTellsNobody)

@@ -63,6 +63,23 @@ TEST_F (EditorBankView, F6OpensTheViewInThePanelsPlaceAndEscapeClosesIt)
 
 // A click on a cell: the synthesizer switches (bank select, program change)
 // and the panel and the program bar show the program.
+// Clicking BANKS opens the view under the tool bar; the button's tooltip
+// would show over the view, so it stays away until the mouse leaves BANKS.
+TEST_F (EditorBankView, TheBanksButtonsTooltipStaysAwayAfterTheClick)
+{
+    auto& banks = *frame().getToolBar().findButton (99);
+    banks.mouseEnter (mouseAt (banks, 20, 8));
+    ASSERT_EQ (banks.getTooltip(), "Program Banks  ( F6 )");
+    banks.mouseDown (mouseAt (banks, 20, 8));
+    banks.mouseUp (mouseAt (banks, 20, 8));
+    pumpPendingMessages();
+    ASSERT_TRUE (frame().isOpen (FrameWindow::bankView));
+    EXPECT_EQ (banks.getTooltip(), "");
+
+    banks.mouseExit (mouseAt (banks, 20, 40));
+    EXPECT_EQ (banks.getTooltip(), "Program Banks  ( F6 )");
+}
+
 TEST_F (EditorBankView, ACellClickSelectsTheProgramAndThePanelShowsIt)
 {
     silenceSynth();

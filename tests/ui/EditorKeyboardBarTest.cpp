@@ -23,16 +23,6 @@ protected:
     KeyBrd& bar() { return frame().getKeyboardBar(); }
     KeyPlayClass& strip() { return bar().getKeyStrip(); }
     bool press (int keyCode) { return strip().keyPressed (juce::KeyPress (keyCode)); }
-
-    std::vector<Bytes> sentNotes()
-    {
-        rig.settle();
-        std::vector<Bytes> notes;
-        for (auto& m : rig.synth.takeReceived())
-            if ((m[0] & 0xE0) == 0x80)
-                notes.push_back (m);
-        return notes;
-    }
 };
 } // namespace
 

@@ -111,7 +111,9 @@ void MainComp::destroyChildren()
     // Preset Manager among them), then the frame's strips.
     bankActions.reset();
     groupTransfer.reset();
-    windows.erase (FrameWindow::presetManager);   // the desktop window goes first
+    deleteWindow (FrameWindow::presetManager);   // the desktop window goes first
+    for (auto& entry : windows)
+        deleteWindow (entry.first);
     windows.clear();
     openOrder.clear();
     hub.removeStateListener (this);
