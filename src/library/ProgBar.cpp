@@ -28,6 +28,7 @@ ProgBar::ProgBar (int width, int height)
     cancelButton.setGeometry (boxX + 319, boxY + 40, 60, 24);
     addAndMakeVisible (cancelButton);
 
+    setWantsKeyboardFocus (true);
     setBounds (0, 0, width, height);
 }
 
