@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace
 {
 Bytes programRequest (int bank, int prog)
@@ -313,6 +316,35 @@ TEST (SysexConversation, AReceiveHasStalledWhenAnAnswerIsLate)
     rig.hub.endGroupTransfer();
     EXPECT_FALSE (rig.hub.receiveHasStalled());
     EXPECT_EQ (rig.hub.programsReceived(), 1);
+}
+
+// CANCEL while the synthesizer answers at full speed on the sending thread:
+// whatever was under way when the receive ended, no answer replaces the edit
+// buffer or moves the location, and nothing is asked for afterwards.
+TEST (SysexConversation, CancelsRacingTheAnswersLeaveNothingBehind)
+{
+    SynthRig rig;
+    HandClock clock (rig.hub);
+    rig.synth.fillWithRandomPrograms (41);
+    const auto editBuffer = rig.hub.getEditBuffer();
+
+    for (int round = 0; round < 40; ++round)
+    {
+        ASSERT_TRUE (rig.hub.startGroupReceive (9, 0));
+        const auto deadline = juce::Time::getMillisecondCounter() + 10000;
+        while (rig.hub.programsReceived() < round && juce::Time::getMillisecondCounter() < deadline)
+            std::this_thread::yield();
+        rig.hub.endGroupTransfer();
+        rig.synth.takeReceived();
+        ASSERT_TRUE (rig.settle());
+
+        // At most the request queued before the end goes out after it.
+        EXPECT_LE (rig.synth.takeReceived().size(), 1u) << round;
+        const auto codes = rig.codes();
+        EXPECT_EQ (std::count (codes.begin(), codes.end(), ExpectedCode::editBufferLoaded), 0) << round;
+        EXPECT_EQ (rig.hub.getEditBuffer(), editBuffer) << round;
+        EXPECT_EQ (rig.hub.getCurrentLocation(), 0) << round;
+    }
 }
 
 TEST (SysexConversation, NoReceiveWithoutAnOutput)
