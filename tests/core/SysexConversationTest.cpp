@@ -14,6 +14,29 @@ Bytes programRequest (int bank, int prog)
 {
     return { 0xF0, 0x01, 0x32, 0x05, (juce::uint8) bank, (juce::uint8) prog, 0xF7 };
 }
+
+// What a whole receive of groups first to last posts: one progress code per
+// program, then the end codes.
+std::vector<MessageCode::Word> receiveCodes (int firstGroup, int lastGroup)
+{
+    std::vector<MessageCode::Word> codes;
+    for (int g = firstGroup; g <= lastGroup; ++g)
+        for (int s = 0; s < kSlotsPerGroup; ++s)
+            codes.push_back (ExpectedCode::bulkProgramReceived (g, s));
+    codes.push_back (ExpectedCode::programStored);
+    codes.push_back (ExpectedCode::bulkReceiveDone);
+    return codes;
+}
+
+// Its requests, one per program.
+std::vector<Bytes> receiveRequests (int firstGroup, int lastGroup)
+{
+    std::vector<Bytes> requests;
+    for (int g = firstGroup; g <= lastGroup; ++g)
+        for (int s = 0; s < kSlotsPerGroup; ++s)
+            requests.push_back (programRequest (g, s));
+    return requests;
+}
 } // namespace
 
 // Every receive mode, against a synthesizer that answers at once: the groups
@@ -40,19 +63,8 @@ TEST (SysexConversation, GroupReceivesMirrorTheSynthesizer)
         ASSERT_TRUE (rig.hub.startGroupReceive (c.mode, c.group));
         ASSERT_TRUE (rig.settle());
 
-        std::vector<MessageCode::Word> expectedCodes;
-        std::vector<Bytes> expectedRequests;
-        for (int g = c.firstGroup; g <= c.lastGroup; ++g)
-            for (int s = 0; s < kSlotsPerGroup; ++s)
-            {
-                expectedRequests.push_back (programRequest (g, s));
-                expectedCodes.push_back (ExpectedCode::bulkProgramReceived (g, s));
-            }
-        expectedCodes.push_back (ExpectedCode::programStored);
-        expectedCodes.push_back (ExpectedCode::bulkReceiveDone);
-
-        EXPECT_EQ (rig.codes(), expectedCodes) << "mode " << c.mode;
-        EXPECT_EQ (rig.synth.received(), expectedRequests) << "mode " << c.mode;
+        EXPECT_EQ (rig.codes(), receiveCodes (c.firstGroup, c.lastGroup)) << "mode " << c.mode;
+        EXPECT_EQ (rig.synth.received(), receiveRequests (c.firstGroup, c.lastGroup)) << "mode " << c.mode;
 
         const auto after = allSlots (rig.hub);
         for (int g = 0; g < kNumGroups; ++g)
@@ -83,11 +95,7 @@ TEST (SysexConversation, AReceiveGoesOneRequestAtATimeAndEndsOnCancel)
     EXPECT_EQ (rig.synth.numPendingAnswers(), 1);
 
     // Up to the end of group 3: the next request is group 4, slot 0.
-    for (int i = 0; i < 4 * kSlotsPerGroup; ++i)
-    {
-        ASSERT_EQ (rig.synth.pumpAnswers (1), 1) << i;
-        ASSERT_TRUE (rig.settle());
-    }
+    ASSERT_TRUE (answerInTurn (rig, 4 * kSlotsPerGroup));
     EXPECT_EQ (rig.synth.received().back(), programRequest (4, 0));
     EXPECT_EQ (rig.hub.getGroupTransfer().group.load(), 4);
     EXPECT_EQ (rig.codes().back(), ExpectedCode::bulkProgramReceived (3, 39));
@@ -166,20 +174,11 @@ TEST (SysexConversation, AStrayDumpNeitherEndsNorShortensAReceive)
     const auto factorySlot = rig.hub.getGroupSlot (7, 39);
 
     ASSERT_TRUE (rig.hub.startGroupReceive (7, 0));
-    for (int i = 0; i < 4; ++i)
-    {
-        ASSERT_TRUE (rig.settle());
-        ASSERT_EQ (rig.synth.pumpAnswers (1), 1);
-    }
+    ASSERT_TRUE (answerInTurn (rig, 4));
     rig.synth.sendBytes (rig.synth.programDump (7, 39));
-    while (rig.settle() && rig.synth.pumpAnswers (1) == 1) {}
+    ASSERT_TRUE (answerInTurn (rig));
 
-    std::vector<MessageCode::Word> expected;
-    for (int i = 0; i < 5 * kSlotsPerGroup; ++i)
-        expected.push_back (ExpectedCode::bulkProgramReceived (i / 40, i % 40));
-    expected.push_back (ExpectedCode::programStored);
-    expected.push_back (ExpectedCode::bulkReceiveDone);
-    EXPECT_EQ (rig.codes(), expected);
+    EXPECT_EQ (rig.codes(), receiveCodes (0, 4));
 
     for (int i = 0; i < 5 * kSlotsPerGroup; ++i)
         ASSERT_EQ (rig.hub.getGroupSlot (i / 40, i % 40), rig.synth.getProgram (i)) << i;
@@ -199,12 +198,7 @@ TEST (SysexConversation, ANewReceiveIsNotDisturbedByAnswersToACancelledOne)
     const auto editBuffer = rig.hub.getEditBuffer();
 
     ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
-    for (int i = 0; i < 11; ++i)
-    {
-        ASSERT_TRUE (rig.settle());
-        ASSERT_EQ (rig.synth.pumpAnswers (1), 1);
-    }
-    ASSERT_TRUE (rig.settle());
+    ASSERT_TRUE (answerInTurn (rig, 11));
     const auto before = allSlots (rig.hub);
 
     rig.hub.endGroupTransfer();
@@ -214,20 +208,12 @@ TEST (SysexConversation, ANewReceiveIsNotDisturbedByAnswersToACancelledOne)
     rig.codes();
     EXPECT_EQ (rig.synth.numPendingAnswers(), 2);
 
-    while (rig.settle() && rig.synth.pumpAnswers (1) == 1) {}
+    ASSERT_TRUE (answerInTurn (rig));
 
-    std::vector<MessageCode::Word> expectedCodes;
-    std::vector<Bytes> expectedRequests;
-    for (int s = 0; s < kSlotsPerGroup; ++s)
-    {
-        expectedCodes.push_back (ExpectedCode::bulkProgramReceived (4, s));
-        if (s > 0)
-            expectedRequests.push_back (programRequest (4, s));
-    }
-    expectedCodes.push_back (ExpectedCode::programStored);
-    expectedCodes.push_back (ExpectedCode::bulkReceiveDone);
-    EXPECT_EQ (rig.codes(), expectedCodes);
-    EXPECT_EQ (rig.synth.received(), expectedRequests);
+    EXPECT_EQ (rig.codes(), receiveCodes (4, 4));
+    auto requests = receiveRequests (4, 4);
+    requests.erase (requests.begin());   // taken before the answers
+    EXPECT_EQ (rig.synth.received(), requests);
 
     const auto after = allSlots (rig.hub);
     for (int i = 0; i < 400; ++i)

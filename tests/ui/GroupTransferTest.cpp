@@ -154,12 +154,7 @@ TEST (GroupTransfer, CancelEndsAReceiveTheSynthesizerStoppedAnswering)
     r.rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
     const auto before = r.rig.hub.getGroupSlot (3, 5);
     r.actions->transferChosen (4);   // User Group 4
-    for (int i = 0; i < 5; ++i)
-    {
-        ASSERT_TRUE (r.rig.settle());
-        ASSERT_EQ (r.rig.synth.pumpAnswers (1), 1);
-    }
-    ASSERT_TRUE (r.rig.settle());
+    ASSERT_TRUE (answerInTurn (r.rig, 5));
     r.rig.synth.takeReceived();   // the answer to the sixth request never comes
     pumpMessagesFor (150);
     r.consumeCodes();
@@ -263,12 +258,7 @@ TEST (GroupTransfer, AReceiveWithoutAnswerEndsByItselfAndSaysWhatArrived)
     const auto editBuffer = r.rig.hub.getEditBuffer();
 
     r.actions->transferChosen (4);
-    for (int i = 0; i < 5; ++i)
-    {
-        ASSERT_TRUE (r.rig.settle());
-        ASSERT_EQ (r.rig.synth.pumpAnswers (1), 1);
-    }
-    ASSERT_TRUE (r.rig.settle());
+    ASSERT_TRUE (answerInTurn (r.rig, 5));
     r.consumeCodes();
     EXPECT_TRUE (r.transfer->isClockRunning());
 
