@@ -1,6 +1,7 @@
 #include "library/GroupTransferControl.h"
 
 #include "synth/MidiCntrState.h"
+#include "ui/controls/PageFit.h"
 #include "ui/frame/MessageCodeWords.h"
 
 namespace
@@ -67,6 +68,7 @@ void GroupTransferControl::showBox()
     box = std::make_unique<ProgBar> (editor.getWidth(), editor.getHeight());
     box->setAlwaysOnTop (true);
     editor.addAndMakeVisible (*box);
+    PageFit::coverParent (*box, ProgBar::kDesignSize);
     box->getCancelButton().addListener (this);
     // The box covers the editor and keeps its keys; it enters no modal
     // state, which would block every editor in the host.

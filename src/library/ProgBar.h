@@ -19,6 +19,9 @@ public:
     static constexpr int kBarWidth = 384;
     static constexpr int kBarHeight = 24;
     static constexpr int kPixelsPerSlot = 9;
+    // The box with its label and CANCEL, and a margin: a smaller editor
+    // shows it scaled.
+    static constexpr juce::Point<int> kDesignSize { kBoxWidth + 20, 100 };
 
     // Covers an editor of width x height.
     ProgBar (int width, int height);
@@ -37,6 +40,8 @@ public:
     bool keyStateChanged (bool) override { return true; }
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
     void mouseMagnify (const juce::MouseEvent&, float) override {}
+    // The box is centred in whatever the veil covers.
+    void resized() override;
 
 private:
     int value = 0;
@@ -45,5 +50,8 @@ private:
     QelBut cancelButton { "CANCEL", kCancelId, QelBut::kPictureFace };
     juce::Label locationLabel { "-", "-" };
     juce::TextButton barBackground, barFill;
-    const int boxX, boxHeight = kBoxHeight, boxY, boxWidth = kBoxWidth;
+    int boxX = 0;
+    const int boxHeight = kBoxHeight;
+    int boxY = 0;
+    const int boxWidth = kBoxWidth;
 };
