@@ -62,7 +62,7 @@ void MainComp::createChildren()
     keyboardBar->setAlwaysOnTop (true);
     keyboardBar->setVisible (true);
 
-    groupTransfer = std::make_unique<GroupTransferControl> (hub, *this);
+    groupTransfer = std::make_unique<GroupTransferControl> (hub, *this, [this] (const juce::String& text) { showMessage (text); });
     windows[FrameWindow::bankView].component = makeBankView();
 
     readStoredKeyboardPlace();   // before the first layout stores it again
