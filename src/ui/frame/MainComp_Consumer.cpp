@@ -101,9 +101,14 @@ void MainComp::handleMidiEvent (MessageCode::Word code)
 
 void MainComp::refreshViews()
 {
-    panelHost->getSurface().refreshAllControls();
+    refreshMainViews();
     if (auto* preview = openBankPreview())
         preview->refreshAllControls();
+}
+
+void MainComp::refreshMainViews()
+{
+    panelHost->getSurface().refreshAllControls();
     programBar->getEnvelopePanel().refreshFromProgram();
     programBar->updateDisplay();
 }
