@@ -109,6 +109,24 @@ TEST_F (EditorPanelTest, AnEnvelopeGraphEditReachesThePanelThroughTheFrame)
     EXPECT_EQ (rig.synth.takeReceived().size(), 16u);   // four complete NRPNs
 }
 
+// Envelope bytes beyond the parameters' range (a program from elsewhere)
+// show clamped on the knobs and on the graphs alike.
+TEST_F (EditorPanelTest, OutOfRangeEnvelopeBytesShowClampedOnKnobsAndGraphs)
+{
+    open();
+    auto record = hub().getEditBuffer();
+    for (int id = 43; id <= 50; ++id)
+        record[(size_t) id] = (juce::uint8) (121 + id);
+    hub().setEditBuffer (record);
+    post (MessageCode::editBufferLoaded);
+
+    for (auto* graph : { &envelopes().getFilterGraph(), &envelopes().getAmplifierGraph() })
+        for (const auto stage : { Envel::attack, Envel::decay, Envel::sustain, Envel::release })
+            EXPECT_EQ (graph->getStage (stage), 120.0f) << graph->getSection() << " " << stage;
+    for (int id = 43; id <= 50; ++id)
+        EXPECT_EQ (control (id).getShownValue(), 120) << id;
+}
+
 // F2, F3 and F4 scroll to the oscillators, the mixer and the filter.
 TEST_F (EditorPanelTest, SectionKeysScrollToTheSections)
 {
