@@ -280,6 +280,7 @@ void KorvexAudioProcessor::setSynthParameter (int id, int value)
         const int group = value / kSlotsPerGroup;
         const int slot = value % kSlotsPerGroup;
         hub.setCurrentLocation (group, slot);
+        hub.postMessageCode (MessageCode::locationChanged);
         if (hub.getProgramChangeOption())
             hub.selectProgram (group * kSlotsPerGroup + slot, true, false);
     }

@@ -213,6 +213,7 @@ private:
     void onBulkReceiveDone (MessageCode::Word);
     void onBulkProgramReceived (MessageCode::Word);
     void onProgramStored (MessageCode::Word);
+    void onLocationChanged (MessageCode::Word);
     void onMidiChannelChanged (MessageCode::Word);
     void onHostProgramSelected (MessageCode::Word);
     void onVelocityChanged (MessageCode::Word);
