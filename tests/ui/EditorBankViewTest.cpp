@@ -1,6 +1,7 @@
 #include "EditorFrameFixture.h"
 #include "LibraryTestSupport.h"
 #include "PanelTestSupport.h"
+#include "SheetOutput.h"
 
 #include "library/BankComp.h"
 #include "library/GroupTransferControl.h"
@@ -159,6 +160,40 @@ TEST_F (EditorBankView, EditsOnTheSmallPanelShowOnTheMainPanel)
     };
     EXPECT_FLOAT_EQ (lastValueFor (kSawAHost), 0.0f);
     EXPECT_FLOAT_EQ (lastValueFor (kCutoffHost), 82.0f / 120.0f);
+}
+
+// Sheets: the small panel edited in the bank view, then the main panel after
+// the view closed, at the smallest, the default and the widest editor.
+TEST_F (EditorBankView, SmallPanelEditsOnTheMainPanelSheets)
+{
+    const struct { int width, height; const char* name; } sizes[] = {
+        { 454, 298, "smallest" }, { 1000, 644, "default" }, { 2426, 644, "widest" },
+    };
+    for (const auto& size : sizes)
+    {
+        SCOPED_TRACE (size.name);
+        editor.reset();
+        openEditor (size.width, size.height);
+        silenceSynth();
+        settleLayout();
+        hub().setEditBufferByte (3, 0);
+        hub().setEditBufferByte (17, 20);
+        frame().refreshViews();
+
+        frame().toggleBanksPanel();
+        auto& small = *view().getPreview();
+        clickAt (*small.getControl (3), 3, 3);
+        small.getControl (17)->setValue (100);
+        const auto open = editor->createComponentSnapshot (editor->getLocalBounds());
+        frame().toggleBanksPanel();
+        settleLayout();
+        const auto closed = editor->createComponentSnapshot (editor->getLocalBounds());
+        EXPECT_EQ (panelHost().getSurface().getControl (17)->getValueText(), "100");
+
+        const juce::String stem = juce::String ("bank-view-small-panel-edits-") + size.name;
+        EXPECT_TRUE (writePng (open, sheetsFolder().getChildFile (stem + "-open.png")));
+        EXPECT_TRUE (writePng (closed, sheetsFolder().getChildFile (stem + "-closed.png")));
+    }
 }
 
 TEST_F (EditorBankView, UpAndDownStepThroughTheGridAsClicks)
