@@ -3,7 +3,7 @@
 #include "support/SimulatedSynth.h"
 #include "synth/MidiCntrState.h"
 #include "ui/WidgetTestSupport.h"
-#include "ui/keyboard/ComputerKeyPlayer.h"
+#include "synth/ComputerKeyPlayer.h"
 #include "ui/keyboard/KeyBrd.h"
 
 #include <chrono>

@@ -3,8 +3,10 @@
 #include "plugin/HostParameter.h"
 #include "plugin/StateBlocks.h"
 #include "synth/DSI_Program.h"
+#include "synth/ComputerKeyPlayer.h"
 #include "synth/LocationText.h"
 #include "ui/frame/KorvexAudioProcessorEditor.h"
+#include "ui/keyboard/SystemKeys.h"
 
 #include <cmath>
 
@@ -28,6 +30,8 @@ KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
 {
     hub.addChangeListener (this);
     hub.addStateListener (this);
+    // Read only when an editor's keys ask, so nothing here touches the screen.
+    hub.getComputerKeyPlayer().setKeyDownQuery (SystemKeys::letterIsDown);
 
     for (auto& value : midiValues)
         value.store (0);

@@ -1,7 +1,7 @@
 #include "resources/PanelPictures.h"
 #include "resources/PictureCatalog.h"
 #include "resources/PictureStyle.h"
-#include "ui/keyboard/ComputerKeyMap.h"
+#include "synth/ComputerKeyMap.h"
 
 using namespace PictureStyle;
 

@@ -1,7 +1,7 @@
 #include "synth/MidiCntrState.h"
 
 #include "synth/SynthValueId.h"
-#include "ui/keyboard/ComputerKeyPlayer.h"
+#include "synth/ComputerKeyPlayer.h"
 
 namespace
 {

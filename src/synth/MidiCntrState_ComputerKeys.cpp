@@ -1,6 +1,6 @@
 #include "synth/MidiCntrState.h"
 
-#include "ui/keyboard/ComputerKeyPlayer.h"
+#include "synth/ComputerKeyPlayer.h"
 
 bool MidiCntrState::playComputerKey (int c)
 {

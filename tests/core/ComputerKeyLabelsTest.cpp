@@ -3,7 +3,7 @@
 // P raises it.
 
 #include "resources/PanelPictures.h"
-#include "ui/keyboard/ComputerKeyMap.h"
+#include "synth/ComputerKeyMap.h"
 
 #include <gtest/gtest.h>
 

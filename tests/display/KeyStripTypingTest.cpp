@@ -8,6 +8,7 @@
 #include "support/KeyboardRig.h"
 #include "support/MessagePump.h"
 #include "ui/keyboard/KeyBrd.h"
+#include "ui/keyboard/SystemKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ struct KeyStripTyping : ::testing::Test
         rig.setComputerKeys (true);
         rig.setBaseNote (48);
         rig.setVelocity (100);
-        rig.player().setKeyDownQuery (nullptr);   // the window system's own record of the keys
+        rig.player().setKeyDownQuery (SystemKeys::letterIsDown);
     }
 
     void SetUp() override

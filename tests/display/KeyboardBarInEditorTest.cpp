@@ -6,7 +6,7 @@
 #include "NotesSent.h"
 
 #include "ui/EditorFrameFixture.h"
-#include "ui/keyboard/ComputerKeyPlayer.h"
+#include "synth/ComputerKeyPlayer.h"
 
 namespace
 {

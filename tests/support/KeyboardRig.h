@@ -2,7 +2,7 @@
 
 #include "support/SynthRig.h"
 #include "storage/SettingsBlock.h"
-#include "ui/keyboard/ComputerKeyPlayer.h"
+#include "synth/ComputerKeyPlayer.h"
 
 #include <set>
 

@@ -6,7 +6,7 @@
 #include "SheetOutput.h"
 #include "WidgetTestSupport.h"
 
-#include "ui/keyboard/ComputerKeyPlayer.h"
+#include "synth/ComputerKeyPlayer.h"
 
 namespace
 {

@@ -374,7 +374,7 @@ TEST (LibraryPage, SaveWritesTheLibraryFile)
     r.answers.next.push_back (r.file ("Mine"));
     r.press (LibClass::kSave);
     EXPECT_EQ (r.answers.asked.back().kind, 104);
-    EXPECT_EQ (r.answers.asked.back().defaultName, "Untitled");
+    EXPECT_EQ (r.answers.asked.back().defaultName, "Untitled.p5_l");
     const auto written = bytesOf (r.file ("Mine.p5_l"));
     EXPECT_EQ (written.size(), 40u * 128 + 26);
     EXPECT_EQ (slice (written, 13, 13 + 5120), factoryGroup (0));

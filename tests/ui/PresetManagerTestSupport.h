@@ -16,7 +16,9 @@
 #include <vector>
 
 // Answers a FileMan's dialogs in place of a person: each dialog gets the next
-// file of the queue, an empty File (a cancel) once the queue is empty.
+// file of the queue; once the queue is empty, a save dialog keeps the name it
+// offers in `keepOfferedNameIn` when that is set, and everything else is
+// cancelled (an empty File).
 struct DialogAnswers
 {
     struct Asked
@@ -35,11 +37,16 @@ struct DialogAnswers
                 file = next.front();
                 next.pop_front();
             }
+            else if (mode == FileMan::kSave && keepOfferedNameIn != juce::File())
+            {
+                file = keepOfferedNameIn.getChildFile (name);
+            }
             answer (file);
         };
     }
 
     std::deque<juce::File> next;
+    juce::File keepOfferedNameIn;
     std::vector<Asked> asked;
 };
 

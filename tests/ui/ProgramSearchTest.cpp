@@ -1,7 +1,7 @@
 #include "support/SynthRig.h"
 #include "ui/frame/ProgramSearch.h"
 #include "ui/frame/ProgramSearchKeys.h"
-#include "ui/keyboard/ComputerKeyPlayer.h"
+#include "synth/ComputerKeyPlayer.h"
 #include "WidgetTestSupport.h"
 
 #include <gtest/gtest.h>

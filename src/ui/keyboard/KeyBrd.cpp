@@ -2,8 +2,8 @@
 
 #include "resources/PanelPictures.h"
 #include "synth/MidiCntrState.h"
-#include "ui/keyboard/ComputerKeyPlayer.h"
-#include "ui/keyboard/KeyboardSettings.h"
+#include "synth/ComputerKeyPlayer.h"
+#include "synth/KeyboardSettings.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "ui/keyboard/KeyPlayClass.h"
 
+#include "synth/ComputerKeyPlayer.h"
 #include "synth/MidiCntrState.h"
-#include "ui/keyboard/ComputerKeyMap.h"
-#include "ui/keyboard/ComputerKeyPlayer.h"
+#include "ui/keyboard/KeyCommandMap.h"
 
 namespace
 {
@@ -40,7 +40,7 @@ bool KeyPlayClass::translateKey (const juce::KeyPress& key)
     const auto mods = key.getModifiers();
     const bool shift = mods.isShiftDown(), alt = mods.isAltDown(), ctrl = mods.isCtrlDown();
 
-    const auto command = ComputerKeyMap::commandCodeFor (key.getKeyCode());
+    const auto command = KeyCommandMap::commandCodeFor (key.getKeyCode());
     if (command >= 0)
         return notifyKeyListeners (command, shift, alt, ctrl, ctrl);
 

@@ -2,7 +2,7 @@
 
 #include "resources/PanelPictures.h"
 #include "resources/ScaledPicture.h"
-#include "ui/keyboard/KeyboardSettings.h"
+#include "synth/KeyboardSettings.h"
 
 // ---- PianoKey -------------------------------------------------------------------
 

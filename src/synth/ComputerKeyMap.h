@@ -2,28 +2,11 @@
 
 #include <array>
 
-// What each computer key does: the keys the key strip always hands to its
-// listeners as key command codes, and the keys of the computer-key player
-// (held with Shift). One table each, read by the key strip, the player and
-// the MIDI setup page's key labels, so the labels always tell the keys'
-// real actions.
+// The keys of the computer-key player (held with Shift): one table, read by
+// the player, the key strips and the MIDI setup page's key labels, so the
+// labels always tell the keys' real actions.
 namespace ComputerKeyMap
 {
-// ---- key command codes ------------------------------------------------------
-// A key (the framework's key code) and the code the strip's listeners
-// receive for it, whatever modifiers are held.
-struct CommandKey
-{
-    int keyCode;
-    int code;
-};
-
-const std::array<CommandKey, 27>& commandKeys();
-
-// The command code of a key code; -1 when the key is not in the table.
-int commandCodeFor (int keyCode);
-
-// ---- the player's keys ----------------------------------------------------------
 enum class PlayerAction { note, octaveDown, octaveUp, velocityDown, velocityUp, allNotesOff };
 
 struct PlayerKey

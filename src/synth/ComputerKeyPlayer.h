@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/keyboard/ComputerKeyMap.h"
+#include "synth/ComputerKeyMap.h"
 
 #include <juce_core/juce_core.h>
 
@@ -23,7 +23,9 @@ juce::String noteNameWithOctave (int note);
 class ComputerKeyPlayer
 {
 public:
-    // Whether the key of a lower-case letter is down now. Tests put their own in.
+    // Whether the key of a lower-case letter is down now: the window
+    // system's record (put in by the processor), or a test's own. Null puts
+    // back the start, where no key is down.
     using KeyDownQuery = std::function<bool (char letter)>;
 
     explicit ComputerKeyPlayer (MidiCntrState& hub);

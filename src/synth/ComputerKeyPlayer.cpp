@@ -1,10 +1,8 @@
-#include "ui/keyboard/ComputerKeyPlayer.h"
+#include "synth/ComputerKeyPlayer.h"
 
+#include "synth/KeyboardSettings.h"
 #include "synth/MessageCode.h"
 #include "synth/MidiCntrState.h"
-#include "ui/keyboard/KeyboardSettings.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace
 {
@@ -12,15 +10,9 @@ constexpr int kOctave = 12;
 constexpr int kHighestBaseNoteFromKeys = 120;
 constexpr int kVelocityStep = 5;
 
-// The window system's own record of the keys, read only where there is a
-// display; without one no key counts as down, so nothing is left sounding.
-bool systemKeyIsDown (char letter)
-{
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
-        return false;
-    return juce::KeyPress::isKeyCurrentlyDown (letter)
-        || juce::KeyPress::isKeyCurrentlyDown (juce::CharacterFunctions::toUpperCase ((juce::juce_wchar) letter));
-}
+// Until the window system's record is put in, no key counts as down, so
+// nothing is left sounding.
+bool noKeyIsDown (char) { return false; }
 } // namespace
 
 juce::String noteNameWithOctave (int note)
@@ -31,13 +23,13 @@ juce::String noteNameWithOctave (int note)
     return juce::String (names[note % 12]) + juce::String (note / 12);
 }
 
-ComputerKeyPlayer::ComputerKeyPlayer (MidiCntrState& h) : hub (h), keyIsDown (systemKeyIsDown)
+ComputerKeyPlayer::ComputerKeyPlayer (MidiCntrState& h) : hub (h), keyIsDown (noKeyIsDown)
 {
 }
 
 void ComputerKeyPlayer::setKeyDownQuery (KeyDownQuery query)
 {
-    keyIsDown = query ? std::move (query) : KeyDownQuery (systemKeyIsDown);
+    keyIsDown = query ? std::move (query) : KeyDownQuery (noKeyIsDown);
 }
 
 bool ComputerKeyPlayer::isEnabled() const
