@@ -6,8 +6,8 @@
 #include "plugin/KorvexAudioProcessor.h"
 #include "resources/Fonts.h"
 #include "support/Bytes.h"
+#include "support/FactorySlots.h"
 #include "support/ScratchFolder.h"
-#include "synth/DSI_Program.h"
 #include "ui/frame/FileMan.h"
 
 #include <deque>
@@ -73,17 +73,6 @@ struct PageRig
 
     juce::File file (const char* name) const { return ScratchFolder::current().getFolder().getChildFile (name); }
 };
-
-// The record with a name and category of its own.
-inline ProgramRecord namedProgram (const ProgramRecord& from, const juce::String& name, int category)
-{
-    DSI_Program program;
-    program.setRecord (from);
-    program.setName (name);
-    auto record = program.getData();
-    record[(size_t) kCategoryByte] = (juce::uint8) category;
-    return record;
-}
 
 // What a list told its listeners, in order.
 struct ListLog : QelFileListener, PlugFileListener
