@@ -292,8 +292,11 @@ void KorvexAudioProcessor::setSynthParameter (int id, int value)
         const int group = value / kSlotsPerGroup;
         const int slot = value % kSlotsPerGroup;
         hub.setCurrentLocation (group, slot);
+        // the program loaded refreshes every view; a location alone is told
         if (hub.getProgramChangeOption())
             hub.selectProgram (group * kSlotsPerGroup + slot, true, false);
+        else
+            hub.postMessageCode (MessageCode::locationChanged);
     }
 }
 

@@ -18,6 +18,9 @@ constexpr Word globalsRequested = 0x42000000;
 constexpr Word bulkReceiveDone = 0x43000000;
 constexpr Word kBulkProgramReceivedBase = 0x44000000;
 constexpr Word programStored = 0x46000000;
+// The location alone moved (the host's PROGRAM without a program change):
+// the displays of the location show it.
+constexpr Word locationChanged = 0x47000000;
 constexpr Word midiChannelChanged = 0x48000000;
 constexpr Word hostProgramSelected = 0x50000000;
 constexpr Word velocityChanged = 0x52100000;

@@ -128,6 +128,7 @@ TEST (IncomingMidi, ALocationTheHostOnlyRecordedIsLoadedWhenTheSynthesizerSelect
     rig.processor.getParameters()[0]->setValue (127.0f / 399.0f);
     EXPECT_EQ (rig.hub.getCurrentLocation(), 127);
     EXPECT_EQ (rig.hub.getEditBuffer(), rig.hub.getGroupSlot (0, 7));
+    EXPECT_EQ (rig.hub.getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { ExpectedCode::locationChanged }));
 
     rig.synth.sendControlChange (32, 3);
     rig.synth.sendProgramChange (7);

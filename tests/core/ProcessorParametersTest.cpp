@@ -94,7 +94,8 @@ TEST (ProcessorParameters, ProgramParameterRecordsTheLocationOnly)
     EXPECT_EQ (p.getHub().getCurrentSlot(), 39);
     EXPECT_EQ (p.getParameterText (kProgram), "F:5  5  8");
     EXPECT_EQ (p.getHub().getEditBuffer(), editBuffer);
-    EXPECT_TRUE (p.getHub().getMessageCodeQueue().drain().empty());
+    // the editor hears only that the location moved
+    EXPECT_EQ (p.getHub().getMessageCodeQueue().drain(), (std::vector<MessageCode::Word> { ExpectedCode::locationChanged }));
 }
 
 TEST (ProcessorParameters, ProgramParameterWithTheOptionLoadsTheSlot)

@@ -12,6 +12,7 @@ constexpr MessageCode::Word synthOnline = 0x41000000;
 constexpr MessageCode::Word globalsRequested = 0x42000000;
 constexpr MessageCode::Word bulkReceiveDone = 0x43000000;
 constexpr MessageCode::Word programStored = 0x46000000;
+constexpr MessageCode::Word locationChanged = 0x47000000;
 constexpr MessageCode::Word midiChannelChanged = 0x48000000;
 constexpr MessageCode::Word hostProgramSelected = 0x50000000;
 constexpr MessageCode::Word programSearchRequested = 0x52300000;

@@ -1,5 +1,6 @@
 #include "EditorFrameFixture.h"
 #include "LibraryTestSupport.h"
+#include "PanelTestSupport.h"
 #include "SheetOutput.h"
 
 #include "library/BankComp.h"
@@ -7,6 +8,7 @@
 #include "library/WriteSnd.h"
 #include "support/HandClock.h"
 #include "synth/DSI_Program.h"
+#include "support/HostEventRecorder.h"
 #include "ui/controls/MsgCont.h"
 #include "ui/panel/QelCont.h"
 
@@ -107,6 +109,109 @@ TEST_F (EditorBankView, ACellClickSelectsTheProgramAndThePanelShowsIt)
     EXPECT_EQ (control->getShownValue(), control->clampValue (record[0]));
     auto* previewControl = view().getPreview()->getControl (0);
     EXPECT_EQ (previewControl->getShownValue(), control->getShownValue()) << "the small panel too";
+}
+
+// Edits made on the view's small panel: once the view closes, the main
+// panel and its envelope graphs show the edit buffer, and the main panel's
+// switches and knobs go on from the buffer's bytes, not from what they
+// showed before the view opened.
+TEST_F (EditorBankView, EditsOnTheSmallPanelShowOnTheMainPanel)
+{
+    constexpr int kSawA = 3, kCutoff = 17, kFilterAttack = 43;
+    constexpr int kSawAHost = 2 + kSawA, kCutoffHost = 2 + kCutoff;
+    silenceSynth();
+    hub().setMidiChannel (5);
+    hub().setEditBufferByte (kSawA, 0);
+    hub().setEditBufferByte (kCutoff, 60);
+    hub().setEditBufferByte (kFilterAttack, 30);
+    frame().refreshViews();
+    HostEventRecorder host (rig.processor);
+
+    frame().toggleBanksPanel();
+    auto& small = *view().getPreview();
+    clickAt (*small.getControl (kSawA), 3, 3);
+    auto& smallCutoff = *small.getControl (kCutoff);
+    smallCutoff.mouseDown (leftAt (smallCutoff, 10, 20));
+    smallCutoff.mouseDrag (leftAt (smallCutoff, 10, -10));   // 30 pixels up: 20 steps
+    smallCutoff.mouseUp (leftAt (smallCutoff, 10, -10));
+    auto& smallAttack = *small.getControl (kFilterAttack);
+    smallAttack.mouseWheelMove (leftAt (smallAttack, 5, 5), wheelBy (1.0f));
+    ASSERT_EQ (hub().getEditBufferByte (kSawA), 1);
+    ASSERT_EQ (hub().getEditBufferByte (kCutoff), 80);
+    ASSERT_EQ (hub().getEditBufferByte (kFilterAttack), 31);
+    frame().toggleBanksPanel();
+    pumpPendingMessages();
+    ASSERT_TRUE (rig.settle());
+    rig.synth.takeReceived();
+
+    auto& main = panelHost().getSurface();
+    auto& sawA = *main.getControl (kSawA);
+    auto& cutoff = *main.getControl (kCutoff);
+    EXPECT_EQ (sawA.getShownValue(), 1);
+    EXPECT_EQ (cutoff.getShownValue(), 80);
+    EXPECT_EQ (cutoff.getValueText(), "80");
+    EXPECT_EQ (main.getControl (kFilterAttack)->getShownValue(), 31);
+    EXPECT_EQ (frame().getProgramBar().getEnvelopePanel().getFilterGraph().getStage (Envel::attack), 31.0f);
+
+    for (const int expected : { 0, 1, 0 })
+    {
+        clickAt (sawA, 3, 3);
+        EXPECT_EQ (hub().getEditBufferByte (kSawA), expected);
+        EXPECT_EQ (sawA.getShownValue(), expected);
+    }
+    cutoff.mouseDown (leftAt (cutoff, 30, 30));
+    cutoff.mouseDrag (leftAt (cutoff, 30, 27));
+    cutoff.mouseUp (leftAt (cutoff, 30, 27));
+    EXPECT_EQ (hub().getEditBufferByte (kCutoff), 82);
+    EXPECT_EQ (cutoff.getValueText(), "82");
+
+    pumpPendingMessages();
+    ASSERT_TRUE (rig.settle());
+    EXPECT_EQ (rig.synth.takeReceived(), join<Bytes> ({ fullNrpn (5, kSawA, 0), { { 0xB4, 38, 1 }, { 0xB4, 38, 0 } },
+                                                        fullNrpn (5, kCutoff, 82) }));
+    const auto lastValueFor = [&host] (int index) {
+        float value = -1.0f;
+        for (const auto& e : host.getEvents())
+            if (e.kind == 'v' && e.index == index)
+                value = e.value;
+        return value;
+    };
+    EXPECT_FLOAT_EQ (lastValueFor (kSawAHost), 0.0f);
+    EXPECT_FLOAT_EQ (lastValueFor (kCutoffHost), 82.0f / 120.0f);
+}
+
+// Sheets: the small panel edited in the bank view, then the main panel after
+// the view closed, at the smallest, the default and the widest editor.
+TEST_F (EditorBankView, SmallPanelEditsOnTheMainPanelSheets)
+{
+    const struct { int width, height; const char* name; } sizes[] = {
+        { 454, 298, "smallest" }, { 1000, 644, "default" }, { 2426, 644, "widest" },
+    };
+    for (const auto& size : sizes)
+    {
+        SCOPED_TRACE (size.name);
+        editor.reset();
+        openEditor (size.width, size.height);
+        silenceSynth();
+        settleLayout();
+        hub().setEditBufferByte (3, 0);
+        hub().setEditBufferByte (17, 20);
+        frame().refreshViews();
+
+        frame().toggleBanksPanel();
+        auto& small = *view().getPreview();
+        clickAt (*small.getControl (3), 3, 3);
+        small.getControl (17)->setValue (100);
+        const auto open = editor->createComponentSnapshot (editor->getLocalBounds());
+        frame().toggleBanksPanel();
+        settleLayout();
+        const auto closed = editor->createComponentSnapshot (editor->getLocalBounds());
+        EXPECT_EQ (panelHost().getSurface().getControl (17)->getValueText(), "100");
+
+        const juce::String stem = juce::String ("bank-view-small-panel-edits-") + size.name;
+        EXPECT_TRUE (writePng (open, sheetsFolder().getChildFile (stem + "-open.png")));
+        EXPECT_TRUE (writePng (closed, sheetsFolder().getChildFile (stem + "-closed.png")));
+    }
 }
 
 TEST_F (EditorBankView, UpAndDownStepThroughTheGridAsClicks)

@@ -75,6 +75,41 @@ TEST_F (EditorFrameTest, OneDrainTakesEveryWaitingCodeInOrder)
     EXPECT_TRUE (hub().getMessageCodeQueue().drain().empty());
 }
 
+// Parameter words and edit-buffer refreshes taken in one drain: when the
+// batch ends with a refresh, the refresh comes last and the panel and the
+// graphs show the edit buffer, however many refreshes came before.
+TEST_F (EditorFrameTest, ABatchEndingWithARefreshShowsTheEditBuffer)
+{
+    openQuietEditor();
+    constexpr int kCutoff = 17, kFilterAttack = 43;
+    hub().setEditBufferByte (kCutoff, 40);
+    hub().setEditBufferByte (kFilterAttack, 30);
+
+    std::vector<MessageCode::Word> words;
+    for (int i = 0; i < 5; ++i)
+    {
+        words.push_back (0x10000000 + kCutoff * 1024 + 90 + (juce::uint32) i);
+        words.push_back (0x10000000 + kFilterAttack * 1024 + 100 + (juce::uint32) i);
+    }
+    const std::vector<MessageCode::Word> refreshLast = join<MessageCode::Word> ({ words, { 0x40000000 } });
+    const std::vector<MessageCode::Word> refreshFirstAndLast = join<MessageCode::Word> ({ { 0x40000000 }, words, { 0x40000000 } });
+
+    auto& surface = panelHost().getSurface();
+    auto& graph = frame().getProgramBar().getEnvelopePanel().getFilterGraph();
+    for (const auto& batch : { refreshLast, refreshFirstAndLast })
+    {
+        SCOPED_TRACE (batch.size());
+        surface.showParameterValue (kCutoff, 0);
+        surface.showParameterValue (kFilterAttack, 0);
+        for (const auto code : batch)
+            hub().postMessageCode (code);
+        pumpPendingMessages();
+        EXPECT_EQ (surface.getControl (kCutoff)->getShownValue(), 40);
+        EXPECT_EQ (surface.getControl (kFilterAttack)->getShownValue(), 30);
+        EXPECT_EQ (graph.getStage (Envel::attack), 30.0f);
+    }
+}
+
 TEST_F (EditorFrameTest, LinkLineFollowsTheSynthesizer)
 {
     skipAboutPage();

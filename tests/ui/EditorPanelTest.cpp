@@ -3,6 +3,7 @@
 #include "SheetOutput.h"
 
 #include "support/HostEventRecorder.h"
+#include "support/RepaintRecorder.h"
 
 namespace
 {
@@ -107,6 +108,46 @@ TEST_F (EditorPanelTest, AnEnvelopeGraphEditReachesThePanelThroughTheFrame)
     EXPECT_EQ (hub().getEditBufferByte (44), 34);
     EXPECT_EQ (control (44).getShownValue(), 34);
     EXPECT_EQ (rig.synth.takeReceived().size(), 16u);   // four complete NRPNs
+}
+
+// Envelope bytes beyond the parameters' range (a program from elsewhere)
+// show clamped on the knobs and on the graphs alike.
+TEST_F (EditorPanelTest, OutOfRangeEnvelopeBytesShowClampedOnKnobsAndGraphs)
+{
+    open();
+    auto record = hub().getEditBuffer();
+    for (int id = 43; id <= 50; ++id)
+        record[(size_t) id] = (juce::uint8) (121 + id);
+    hub().setEditBuffer (record);
+    post (MessageCode::editBufferLoaded);
+
+    for (auto* graph : { &envelopes().getFilterGraph(), &envelopes().getAmplifierGraph() })
+        for (const auto stage : { Envel::attack, Envel::decay, Envel::sustain, Envel::release })
+            EXPECT_EQ (graph->getStage (stage), 120.0f) << graph->getSection() << " " << stage;
+    for (int id = 43; id <= 50; ++id)
+        EXPECT_EQ (control (id).getShownValue(), 120) << id;
+}
+
+// The host automating PROGRAM with the program-change option off moves only
+// the location: the three digits and the program bar's display show it at
+// once, though nothing else changed on the buffered panel host.
+TEST_F (EditorPanelTest, HostProgramAutomationShowsTheNewLocation)
+{
+    open();
+    ASSERT_FALSE (hub().getProgramChangeOption());
+    auto& digits = surface().getProgramDisplay();
+    const auto digitsInHost = panelHost().getLocalArea (&digits, digits.getLocalBounds());
+    RepaintRecorder repaints (panelHost());
+
+    rig.processor.setParameter (0, 127.0f / 399.0f);   // group 3, slot 7
+    settle();
+
+    EXPECT_EQ (hub().getCurrentLocation(), 127);
+    const auto covered = std::any_of (repaints.areas.begin(), repaints.areas.end(),
+                                      [&] (auto area) { return area.contains (digitsInHost); });
+    EXPECT_TRUE (covered || repaints.wholeComponent) << "the digits are drawn again";
+    EXPECT_EQ (frame().getProgramBar().getProgramDisplay().getLocationText(), "U: 4  1  8");
+    EXPECT_TRUE (rig.synth.takeReceived().empty());
 }
 
 // F2, F3 and F4 scroll to the oscillators, the mixer and the filter.

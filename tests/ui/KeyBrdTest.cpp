@@ -5,6 +5,7 @@
 #include "WidgetTestSupport.h"
 
 #include "support/KeyboardRig.h"
+#include "support/RepaintRecorder.h"
 #include "ui/keyboard/KeyBrd.h"
 
 #include <gtest/gtest.h>
@@ -229,4 +230,47 @@ TEST_F (KeyBrdTest, StatusTextIsShown)
 {
     bar->setStatusText ("SEQUENTIAL:  PROPHET~5/10 ON-LINE");
     EXPECT_EQ (bar->getStatusText(), "SEQUENTIAL:  PROPHET~5/10 ON-LINE");
+}
+
+// Changing the link line repaints every pixel the old and the new text
+// cover, at full and at half scale: the on-line text's last letter is not
+// clipped and going off-line leaves nothing of it behind.
+TEST_F (KeyBrdTest, TheLinkLineRepaintsWhatItsTextsCover)
+{
+    const juce::String onLine ("SEQUENTIAL:  PROPHET~5/10 ON-LINE"), offLine ("OFF-LINE");
+    bar->setVisible (true);   // a hidden component asks for no repaint
+    for (const float scale : { 1.0f, 0.5f })
+    {
+        SCOPED_TRACE (scale);
+        bar->setScaleAndBounds (scale, 468, 1000, 172);
+        const auto strip = juce::Rectangle<int> (0, 0, bar->getWidth(), (int) (20.0f * scale));
+        // the columns and rows where a text's pixels differ from an empty line
+        const auto inkOf = [&] (const juce::String& text) {
+            bar->setStatusText ({});
+            const auto empty = bar->createComponentSnapshot (strip, false);
+            bar->setStatusText (text);
+            const auto shown = bar->createComponentSnapshot (strip, false);
+            juce::Rectangle<int> ink;
+            for (int y = 0; y < strip.getHeight(); ++y)
+                for (int x = 0; x < strip.getWidth(); ++x)
+                    if (shown.getPixelAt (x, y) != empty.getPixelAt (x, y))
+                        ink = ink.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : ink.getUnion ({ x, y, 1, 1 });
+            return ink;
+        };
+        const auto onLineInk = inkOf (onLine), offLineInk = inkOf (offLine);
+        ASSERT_GT (onLineInk.getRight(), offLineInk.getRight());
+
+        for (const auto& [from, to] : { std::pair (offLine, onLine), std::pair (onLine, offLine) })
+        {
+            bar->setStatusText (from);
+            RepaintRecorder repaints (*bar);
+            bar->setStatusText (to);
+            juce::RectangleList<int> repainted;
+            for (const auto& area : repaints.areas)
+                repainted.add (area);
+            EXPECT_TRUE (repaints.wholeComponent || repainted.containsRectangle (onLineInk)) << from << " to " << to;
+            EXPECT_TRUE (repaints.wholeComponent || repainted.containsRectangle (offLineInk)) << from << " to " << to;
+            EXPECT_FALSE (repaints.wholeComponent) << "the line alone";
+        }
+    }
 }

@@ -227,6 +227,46 @@ TEST (PanelControl, BytesOutsideTheRangeShowClamped)
     EXPECT_EQ (rig.byte (kSawA), 0);
 }
 
+// Presses, drags and wheel steps go on from the edit buffer's byte, not from
+// what the control last showed: here another panel (the bank view's small
+// one) changed the byte while this one still shows the old value.
+TEST (PanelControl, ControlsGoOnFromTheEditBuffer)
+{
+    PanelRig rig;
+    EditSurface otherPanel (rig.processor, 0.4f);
+    enum Action { click, dragUp3, wheelDown };
+    struct Case
+    {
+        int id, shown, otherPanelSets;
+        Action action;
+        int byteAfter;
+    };
+    const Case cases[] = {
+        { kSawA, 0, 1, click, 0 },
+        { kVelocityAmp, 1, 0, click, 1 },
+        { kRev, 0, 1, click, 0 },
+        { kFilterKeyboard, 0, 2, click, 0 },
+        { kCutoff, 60, 80, dragUp3, 82 },
+        { kCutoff, 60, 80, wheelDown, 79 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.id);
+        load (rig, c.id, c.shown);
+        otherPanel.getControl (c.id)->setValue (c.otherPanelSets);
+        auto& control = rig.control (c.id);
+        ASSERT_EQ (control.getShownValue(), c.shown);
+        if (c.action == click)
+            press (control);
+        else if (c.action == dragUp3)
+            drag (control, { 30, 30 }, { 30, 27 });
+        else
+            wheel (control, -1.0f);
+        EXPECT_EQ (rig.byte (c.id), c.byteAfter);
+        EXPECT_EQ (control.getShownValue(), c.byteAfter);
+    }
+}
+
 // The wheel steps one value per event, at any scale and for every kind; at
 // the end of the range it reports and sends the same value again (the NRPN
 // sender drops the repeat).

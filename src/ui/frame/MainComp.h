@@ -100,6 +100,9 @@ public:
     void handleCode (MessageCode::Word code);
     void handleStatusCode (MessageCode::Word code);
     void refreshViews();
+    // The main panel, its envelope graphs and the program bar show the edit
+    // buffer (the bank view's small panel aside).
+    void refreshMainViews();
 
     // ---- commands and keys (MainComp_Commands.cpp) ----------------------
     void perform (FrameAction action);
@@ -213,6 +216,7 @@ private:
     void onBulkReceiveDone (MessageCode::Word);
     void onBulkProgramReceived (MessageCode::Word);
     void onProgramStored (MessageCode::Word);
+    void onLocationChanged (MessageCode::Word);
     void onMidiChannelChanged (MessageCode::Word);
     void onHostProgramSelected (MessageCode::Word);
     void onVelocityChanged (MessageCode::Word);

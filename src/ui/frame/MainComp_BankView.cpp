@@ -78,6 +78,8 @@ MainComp::WindowRow MainComp::bankViewWindowRow()
         window.setBounds (kParkedX, kToolBarHeight, kParkedSize, kParkedSize);
         auto& host = *frame.panelHost;
         host.setBounds (0, kToolBarHeight, frame.getWidth(), host.getRememberedHeight());
+        // the small panel may have changed the edit buffer meanwhile
+        frame.refreshMainViews();
     };
     return row;
 }

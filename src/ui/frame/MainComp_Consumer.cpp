@@ -28,6 +28,7 @@ const MainComp::StatusRow MainComp::statusRows[] = {
     { 0x430, &MainComp::onBulkReceiveDone },
     { 0x440, &MainComp::onBulkProgramReceived },
     { 0x460, &MainComp::onProgramStored },
+    { 0x470, &MainComp::onLocationChanged },
     { 0x480, &MainComp::onMidiChannelChanged },
     { 0x500, &MainComp::onHostProgramSelected },
     { 0x521, &MainComp::onVelocityChanged },
@@ -101,9 +102,14 @@ void MainComp::handleMidiEvent (MessageCode::Word code)
 
 void MainComp::refreshViews()
 {
-    panelHost->getSurface().refreshAllControls();
+    refreshMainViews();
     if (auto* preview = openBankPreview())
         preview->refreshAllControls();
+}
+
+void MainComp::refreshMainViews()
+{
+    panelHost->getSurface().refreshAllControls();
     programBar->getEnvelopePanel().refreshFromProgram();
     programBar->updateDisplay();
 }
@@ -113,6 +119,16 @@ void MainComp::refreshViews()
 void MainComp::onEditBufferLoaded (MessageCode::Word)
 {
     refreshViews();
+}
+
+void MainComp::onLocationChanged (MessageCode::Word)
+{
+    // The digits read the location when they paint; the panel host is
+    // buffered, so they repaint only when asked.
+    panelHost->getSurface().getProgramDisplay().repaint();
+    if (auto* preview = openBankPreview())
+        preview->getProgramDisplay().repaint();
+    programBar->updateDisplay();
 }
 
 void MainComp::showLinkText (const juce::String& text)

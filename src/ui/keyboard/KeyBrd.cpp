@@ -94,8 +94,28 @@ void KeyBrd::setScaleAndBounds (float s, int y, int width, int height)
 
 void KeyBrd::setStatusText (const juce::String& text)
 {
+    // what the old text covered and what the new one covers, nothing more
+    const auto before = statusTextArea (statusText);
     statusText = text;
-    repaint (20, 0, 200, 20);
+    repaint (before.getUnion (statusTextArea (statusText)));
+}
+
+juce::Font KeyBrd::statusFont() const
+{
+    return juce::Font ("Arial", 12.0f * scale, juce::Font::plain);
+}
+
+juce::Rectangle<float> KeyBrd::statusTextBox() const
+{
+    return { 20.0f * scale, 0.0f, 1200.0f * scale, (float) topStripHeight * scale };
+}
+
+juce::Rectangle<int> KeyBrd::statusTextArea (const juce::String& text) const
+{
+    // the text's advance, a pixel to spare either side for smoothed edges
+    const auto box = statusTextBox();
+    const auto width = juce::jmin (box.getWidth(), statusFont().getStringWidthFloat (text));
+    return box.withWidth (width).getSmallestIntegerContainer().expanded (1, 0);
 }
 
 // ---- dragging the bar ------------------------------------------------------------
@@ -188,7 +208,6 @@ void KeyBrd::paint (juce::Graphics& g)
         g.drawImage (wellPicture, well * s, juce::RectanglePlacement::stretchToFit);
 
     g.setColour (juce::Colour (0xfff0e5e5));
-    g.setFont (juce::Font ("Arial", 12.0f * s, juce::Font::plain));
-    g.drawText (statusText, juce::Rectangle<float> (20.0f * s, 0.0f, 1200.0f * s, stripHeight),
-                juce::Justification::centredLeft, true);
+    g.setFont (statusFont());
+    g.drawText (statusText, statusTextBox(), juce::Justification::centredLeft, true);
 }

@@ -78,6 +78,10 @@ private:
     void startDrag (int y);
     void dragTo (int y);
     void endDrag();
+    // The link line: its font, its box and the part of it a text covers.
+    juce::Font statusFont() const;
+    juce::Rectangle<float> statusTextBox() const;
+    juce::Rectangle<int> statusTextArea (const juce::String& text) const;
 
     MidiCntrState& hub;
     float scale = 1.0f;

@@ -43,11 +43,15 @@ Envel* EnvPanel::findGraph (juce::ChangeBroadcaster* source)
 
 void EnvPanel::refreshFromProgram()
 {
+    // limited to the parameters' range, as the panel's knobs show them
     auto& hub = processor.getHub();
+    const auto stageValue = [&hub] (int id) {
+        return (float) hub.getParameterTable().clampValue (id, hub.getEditBufferByte (id));
+    };
     for (int s = 0; s < 4; ++s)
     {
-        filterGraph.setStage ((Envel::Stage) s, (float) hub.getEditBufferByte (filterStages[s]));
-        amplifierGraph.setStage ((Envel::Stage) s, (float) hub.getEditBufferByte (amplifierStages[s]));
+        filterGraph.setStage ((Envel::Stage) s, stageValue (filterStages[s]));
+        amplifierGraph.setStage ((Envel::Stage) s, stageValue (amplifierStages[s]));
     }
 }
 

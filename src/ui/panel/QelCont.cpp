@@ -123,9 +123,14 @@ void QelCont::setValue (int value)
     }
 }
 
+int QelCont::currentValue() const
+{
+    return shownValueFor (editBufferByte());
+}
+
 void QelCont::toggle()
 {
-    lastValue = shownValue == 0 ? 1 : 0;
+    lastValue = currentValue() == 0 ? 1 : 0;
     setValue (lastValue);
 }
 
@@ -144,7 +149,7 @@ void QelCont::mouseDown (const juce::MouseEvent& e)
     {
         case ControlKind::knob:
             dragging = true;
-            dragStartValue = shownValue;
+            dragStartValue = currentValue();
             break;
         case ControlKind::ledSwitch:
             pressed = true;
@@ -156,7 +161,7 @@ void QelCont::mouseDown (const juce::MouseEvent& e)
             toggle();
             break;
         case ControlKind::threeStateSwitch:
-            lastValue = (shownValue + 1) % 3;
+            lastValue = (currentValue() + 1) % 3;
             setValue (lastValue);
             break;
         default:
@@ -196,7 +201,7 @@ void QelCont::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDet
 {
     if (wheel.deltaY == 0.0f)
         return;
-    lastValue = clampValue (shownValue + (wheel.deltaY > 0.0f ? 1 : -1));
+    lastValue = clampValue (currentValue() + (wheel.deltaY > 0.0f ? 1 : -1));
     setValue (lastValue);
 }
 

@@ -74,6 +74,9 @@ private:
     // What a stored byte shows as: clamped into the range; a three-state
     // switch shows anything outside 0-2 as 0.
     int shownValueFor (int byte) const;
+    // Where a press, a drag or a wheel step starts: the edit buffer's byte
+    // as this control reads it, whichever panel or road wrote it last.
+    int currentValue() const;
     void take (int value, const juce::String& text);
     void toggle();
     void paintKnob (juce::Graphics& g);
