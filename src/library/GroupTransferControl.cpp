@@ -61,19 +61,10 @@ GroupTransferControl::StartResult GroupTransferControl::start (int mode, int gro
 
 void GroupTransferControl::showBox()
 {
-    // The keys go back where they were in this editor, never into another one.
-    auto* focused = juce::Component::getCurrentlyFocusedComponent();
-    focusBefore = focused != nullptr && editor.isParentOf (focused) ? focused : nullptr;
-
     box = std::make_unique<ProgBar> (editor.getWidth(), editor.getHeight());
-    box->setAlwaysOnTop (true);
     editor.addAndMakeVisible (*box);
     PageFit::coverParent (*box, ProgBar::kDesignSize);
     box->getCancelButton().addListener (this);
-    // The box covers the editor and keeps its keys; it enters no modal
-    // state, which would block every editor in the host.
-    if (box->isShowing())
-        box->grabKeyboardFocus();
 }
 
 void GroupTransferControl::end()
@@ -86,8 +77,6 @@ void GroupTransferControl::end()
         box->setVisible (false);
         editor.removeChildComponent (box.get());
         box.reset();
-        if (focusBefore != nullptr && focusBefore->isShowing())
-            focusBefore->grabKeyboardFocus();
     }
 }
 

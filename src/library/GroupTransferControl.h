@@ -18,9 +18,8 @@ class MidiCntrState;
 // Destroyed with the editor, it ends a transfer still running, so nothing is
 // left sending or waiting behind a closed editor.
 //
-// The box blocks only the editor it covers: clicks land on its veil and it
-// keeps the keys, while other editors (other instances of the plug-in in the
-// same host) stay free.
+// The box blocks only the editor it covers (EditorVeil): other editors
+// (other instances of the plug-in in the same host) stay free.
 class GroupTransferControl : private juce::Timer,
                              private qelbutListener
 {
@@ -70,6 +69,4 @@ private:
     juce::Component& editor;
     ShowMessage showMessage;
     std::unique_ptr<ProgBar> box;
-    // Had the keys before the box took them; gets them back afterwards.
-    juce::Component::SafePointer<juce::Component> focusBefore;
 };

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "ui/controls/EditorVeil.h"
 #include "ui/controls/QelBut.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 // The progress box of a group transfer: a veil over the whole editor with a
 // bar for the position within the group being transferred, the location of
 // the last program and a CANCEL button. The owner listens to CANCEL.
-// It blocks the editor beneath it on its own (no modal state, which would
-// block every editor in the host): its veil takes the clicks and wheel
-// turns, and it keeps the keys it is given.
-class ProgBar : public juce::Component
+// It blocks only the editor beneath it (EditorVeil).
+class ProgBar : public EditorVeil
 {
 public:
     static constexpr int kCancelId = 999;
@@ -36,10 +33,6 @@ public:
     juce::Rectangle<int> getFillBounds() const { return barFill.getBounds(); }
 
     void paint (juce::Graphics&) override;
-    bool keyPressed (const juce::KeyPress&) override { return true; }
-    bool keyStateChanged (bool) override { return true; }
-    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
-    void mouseMagnify (const juce::MouseEvent&, float) override {}
     // The box is centred in whatever the veil covers.
     void resized() override;
 

@@ -4,6 +4,7 @@
 // (sheets/library/editor-*.png) for a person to look at.
 
 #include "FakeKeyboard.h"
+#include "TwoEditorWindows.h"
 
 #include "support/HandClock.h"
 #include "support/MessagePump.h"
@@ -136,34 +137,6 @@ TEST (BankViewWindow, OpenedByKeyTransferringAndWritingInARealWindow)
     editor.reset();
     EXPECT_FALSE (rig.hub.getGroupTransfer().active.load());
 }
-
-namespace
-{
-// A left click through the editor's window, the way the window system delivers it.
-void clickThroughWindow (juce::Component& editor, juce::Component& target)
-{
-    auto* peer = editor.getPeer();
-    ASSERT_NE (peer, nullptr);
-    const auto at = editor.getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
-    const auto source = juce::MouseInputSource::InputSourceType::mouse;
-    static juce::int64 now = juce::Time::currentTimeMillis();
-    now += 1000;   // apart enough that no two clicks make a double click
-    peer->handleMouseEvent (source, at, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-                            juce::MouseInputSource::defaultPressure, 0.0f, now);
-    peer->handleMouseEvent (source, at, juce::ModifierKeys(), juce::MouseInputSource::defaultPressure, 0.0f, now + 10);
-    pumpPendingMessages();
-}
-
-std::unique_ptr<KorvexAudioProcessorEditor> showEditor (ProcessorRig& rig, int x, int y)
-{
-    rig.hub.getFrameState().firstOpeningDone = true;
-    std::unique_ptr<KorvexAudioProcessorEditor> editor (static_cast<KorvexAudioProcessorEditor*> (rig.processor.createEditor()));
-    editor->setBounds (x, y, 454, 298);   // the smallest: the two windows side by side
-    editor->addToDesktop (0);
-    editor->setVisible (true);
-    return editor;
-}
-} // namespace
 
 // Two instances of the plug-in, each editor in its own window (side by side,
 // so that a click lands where it is aimed). While the first receives, a

@@ -122,6 +122,38 @@ TEST_F (EditorWindow, TheMessageBoxClosesWithReturnAndEscape)
     }
 }
 
+// A message box over the about page: the keys go to the box in front, then
+// back to the page beneath it, then to the key strip, one Escape at a time.
+TEST_F (EditorWindow, KeysGoToTheFrontBoxAndBackOneBoxAtATime)
+{
+    FakeKeyboard keyboard;
+    ASSERT_TRUE (keyboard.isOpen());
+    open (1000);
+    auto& frame = editor->getMainComp();
+    auto& strip = frame.getKeyboardBar().getKeyStrip();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { strip.grabKeyboardFocus(); return strip.hasKeyboardFocus (false); }, 5000));
+
+    frame.runCommand (968);   // FILE menu "About"
+    auto* about = frame.findWindow (FrameWindow::about);
+    ASSERT_NE (about, nullptr);
+    ASSERT_TRUE (pumpMessagesUntil ([about] { return about->hasKeyboardFocus (false); }, 5000));
+    frame.showMessage ("No MIDI Out Port is open");
+    ASSERT_TRUE (pumpMessagesUntil ([&frame] { return frame.getMessageBox()->hasKeyboardFocus (true); }, 5000));
+    pumpMessagesFor (100);
+    EXPECT_TRUE (frame.getMessageBox()->hasKeyboardFocus (true)) << "the page beneath leaves the keys to the box";
+
+    keyboard.press ("Escape");
+    keyboard.release ("Escape");
+    ASSERT_TRUE (pumpMessagesUntil ([&frame] { return frame.getMessageBox() == nullptr; }, 5000));
+    EXPECT_TRUE (frame.isOpen (FrameWindow::about));
+    EXPECT_TRUE (pumpMessagesUntil ([about] { return about->hasKeyboardFocus (false); }, 5000));
+
+    keyboard.press ("Escape");
+    keyboard.release ("Escape");
+    EXPECT_TRUE (pumpMessagesUntil ([&frame] { return ! frame.isOpen (FrameWindow::about); }, 5000));
+    EXPECT_TRUE (pumpMessagesUntil ([&strip] { return strip.hasKeyboardFocus (false); }, 5000));
+}
+
 TEST_F (EditorWindow, HostClosesTheEditorUnderAnOpenMenu)
 {
     open (1000);

@@ -32,7 +32,7 @@ TEST (WidgetMsgCont, BoxAndButtonsAreCentredInTheEditor)
         EXPECT_TRUE (box.getOkButton().isVisible());
         EXPECT_FALSE (box.getCancelButton().isVisible());
         EXPECT_TRUE (box.isVisible());
-        EXPECT_TRUE (box.isCurrentlyModal (false));
+        EXPECT_FALSE (box.isCurrentlyModal (false));
         EXPECT_EQ (box.getText(), "No MIDI output is open.");
     }
 }

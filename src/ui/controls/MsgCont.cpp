@@ -20,12 +20,6 @@ MsgCont::MsgCont (const juce::String& text, int width, int height)
     cancelButton.addListener (this);
 
     setBounds (0, 0, width, height);
-    setWantsKeyboardFocus (true);
-    // Over every window of the editor, the always-on-top ones included.
-    setAlwaysOnTop (true);
-    toFront (false);
-    // The box is not on screen yet: it takes the keys once its owner shows it.
-    enterModalState (false);
     setVisible (true);
 }
 
@@ -36,18 +30,6 @@ void MsgCont::resized()
     label.setBounds (boxX, boxY + 10, kBoxWidth, 24);
     okButton.setTopLeftPosition (boxX + 368, boxY + 64);
     cancelButton.setTopLeftPosition (boxX + 280, boxY + 64);
-}
-
-void MsgCont::parentHierarchyChanged()
-{
-    if (isShowing())
-        grabKeyboardFocus();
-}
-
-MsgCont::~MsgCont()
-{
-    if (isCurrentlyModal (false))
-        exitModalState (0);
 }
 
 void MsgCont::axButtonEvent (int event, int buttonId)

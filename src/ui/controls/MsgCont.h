@@ -1,14 +1,15 @@
 #pragma once
 
 #include "ui/controls/AxBut.h"
+#include "ui/controls/EditorVeil.h"
 #include "ui/controls/ListenerInterfaces.h"
 #include "ui/controls/ListenerArray.h"
 
 // The message box: darkens the whole editor and shows one centred line of
-// text with an OK button, modal while it exists. Its listeners hear which
-// button was released inside, or OK for Return and Escape; the owner then
-// ends and deletes the box.
-class MsgCont : public juce::Component,
+// text with an OK button; while it exists it blocks that editor and no other
+// (EditorVeil). Its listeners hear which button was released inside, or OK
+// for Return and Escape; the owner then deletes the box.
+class MsgCont : public EditorVeil,
                 private AxButListener
 {
 public:
@@ -19,10 +20,9 @@ public:
     // The box with its shadow and a margin: a smaller editor shows it scaled.
     static constexpr juce::Point<int> kDesignSize { kBoxWidth + 30, kBoxHeight + 30 };
 
-    // Built over an area of width x height (the editor's size): visible,
-    // in front and modal.
+    // Built over an area of width x height (the editor's size): visible and
+    // in front; it takes the keys once its owner shows it.
     MsgCont (const juce::String& text, int width, int height);
-    ~MsgCont() override;
 
     void addListener (msgListener* listener) { listeners.add (listener); }
 
@@ -35,7 +35,6 @@ public:
     void paint (juce::Graphics&) override;
     // The box is centred in whatever the box covers.
     void resized() override;
-    void parentHierarchyChanged() override;
     // Return and Escape answer as OK does. The box may be gone on return.
     bool keyPressed (const juce::KeyPress& key) override;
 

@@ -5,7 +5,6 @@
 AboutPanel::AboutPanel (const juce::String& versionText, int displayMs, int model)
     : version (versionText), picture (aboutPicture (model == 0 ? 0 : 1))
 {
-    setWantsKeyboardFocus (true);
     if (displayMs > 0)
     {
         timerRunning = true;
@@ -39,7 +38,7 @@ void AboutPanel::mouseDown (const juce::MouseEvent&)
 
 bool AboutPanel::keyPressed (const juce::KeyPress& key)
 {
-    // While the page is modal the key strip does not hear Escape.
+    // The page keeps the keys: the key strip does not hear Escape meanwhile.
     if (key == juce::KeyPress::escapeKey)
     {
         sendChangeMessage();

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "ui/controls/EditorVeil.h"
 
 // The about page: over the whole editor, a picture of the synthesizer model
-// with the plug-in's version and release date. A click, Escape or the end of
-// its display time send a change message; the frame then closes it.
-class AboutPanel : public juce::Component,
+// with the plug-in's version and release date; it blocks that editor and no
+// other (EditorVeil). A click, Escape or the end of its display time send a
+// change message; the frame then closes it.
+class AboutPanel : public EditorVeil,
                    public juce::ChangeBroadcaster,
                    public juce::Timer
 {

@@ -32,13 +32,11 @@ MainComp::WindowRow MainComp::aboutWindowRow()
 
     row.opened = [] (MainComp& frame, juce::Component& window) {
         auto& page = static_cast<AboutPanel&> (window);
-        page.setAlwaysOnTop (true);
+        // Opened with the editor, the page is not on screen yet: it takes
+        // the keys once the host shows the window.
         frame.addAndMakeVisible (page);
         PageFit::coverParent (page, AboutPanel::kDesignSize);
         page.addChangeListener (&frame);
-        // Opened with the editor, the page is not on screen yet: as the top
-        // modal component it gets the keys once the host shows the window.
-        page.enterModalState (page.isShowing());
     };
 
     row.layout = [] (MainComp&, juce::Component& window, int, int) {
@@ -59,8 +57,6 @@ MainComp::WindowRow MainComp::aboutWindowRow()
             frame.hub.getFrameState().firstOpeningDone = true;
         page.stopDisplayTime();
         page.setVisible (false);
-        if (page.isCurrentlyModal (false))
-            page.exitModalState (0);
     };
     return row;
 }

@@ -172,8 +172,6 @@ void MainComp::showMessage (const juce::String& text)
 void MainComp::msgBoxButtonClicked (int, int)
 {
     // The box calls from its button's release and touches nothing afterwards.
-    if (messageBox != nullptr && messageBox->isCurrentlyModal (false))
-        messageBox->exitModalState (0);
     messageBox.reset();
 }
 
