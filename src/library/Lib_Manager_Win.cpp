@@ -26,6 +26,11 @@ std::unique_ptr<Lib_Manager_Win> Lib_Manager_Win::create (KorvexAudioProcessor& 
     return window;
 }
 
+void Lib_Manager_Win::focusGained (FocusChangeType)
+{
+    content->getKeyStrip().grabKeyboardFocus();
+}
+
 void Lib_Manager_Win::bringForward()
 {
     setAlwaysOnTop (false);

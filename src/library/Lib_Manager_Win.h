@@ -34,6 +34,11 @@ public:
     // content's close button.
     void closeButtonPressed() override { content->requestClose(); }
 
+    // The window system's focus reaching the window (right after it opens,
+    // or when the user comes back to it) goes on to the key strip: the window
+    // itself uses no key.
+    void focusGained (FocusChangeType) override;
+
     // The content keeps the bounds it was given.
     void paint (juce::Graphics&) override {}
     void resized() override {}

@@ -1,3 +1,7 @@
+#include "FakeKeyboard.h"
+#include "NotesSent.h"
+#include "OtherWindow.h"
+
 #include "library/LibClass.h"
 #include "library/Lib_Manager_Win.h"
 #include "library/Plugin_Bank.h"
@@ -114,4 +118,65 @@ TEST_F (PresetManagerInEditor, ClosingTheEditorDeletesTheWindowAndWritesAChanged
     editor.reset();
     EXPECT_EQ (shown, nullptr);
     EXPECT_EQ (defaultLibraryFilePath().getSize(), 40 * 128 + 26);
+}
+
+// Keys typed into the window as it opens reach its key strip, even once the
+// window system's focus event has reached the window itself.
+TEST_F (PresetManagerInEditor, EscapeTypedRightAfterOpeningClosesTheWindow)
+{
+    FakeKeyboard keyboard;
+    ASSERT_TRUE (keyboard.isOpen());
+    frame().openPresetManager();
+    ASSERT_NE (window(), nullptr);
+    content().getPresetBankPage()->setCurCancel();
+
+    ASSERT_TRUE (keyboard.press ("Escape"));
+    ASSERT_TRUE (keyboard.release ("Escape"));
+    EXPECT_TRUE (pumpMessagesUntil ([this] { return ! window()->isVisible(); }, 5000));
+    EXPECT_FALSE (frame().isOpen (FrameWindow::presetManager));
+}
+
+// A focused part of the window that does not use the keys hands them to the
+// key strip: Shift+Z played from there ends when another window takes the
+// keys and Z goes up there (on channel 5, where a status byte built from
+// channel - 1 would differ).
+TEST_F (PresetManagerInEditor, ANotePlayedFromAFocusedPartEndsWhenAnotherWindowTakesTheKeys)
+{
+    FakeKeyboard keyboard;
+    ASSERT_TRUE (keyboard.isOpen());
+    hub().setSettingsByte (SettingsBlock::kComputerKeys, 1);
+    hub().setSettingsByte (SettingsBlock::kBaseNote, 48);
+    hub().setSettingsByte (SettingsBlock::kVelocity, 100);
+    silenceSynth();
+    hub().setMidiChannel (5);
+
+    frame().openPresetManager();
+    ASSERT_NE (window(), nullptr);
+    content().getPresetBankPage()->setCurCancel();
+    // The window system's focus event for the opening comes before the
+    // Shift key: once Shift is seen, the keys have settled where the opening
+    // put them.
+    ASSERT_TRUE (keyboard.press ("Shift_L"));
+    ASSERT_TRUE (pumpMessagesUntil ([] { return juce::ModifierKeys::currentModifiers.isShiftDown(); }, 5000));
+
+    juce::Component focused;
+    focused.setWantsKeyboardFocus (true);
+    content().addAndMakeVisible (focused);
+    ASSERT_TRUE (pumpMessagesUntil ([&focused] { focused.grabKeyboardFocus(); return focused.hasKeyboardFocus (false); }, 5000));
+    rig.settle();
+    rig.synth.takeReceived();
+
+    ASSERT_TRUE (keyboard.press ("z"));
+    EXPECT_TRUE (waitForNotesSent (rig.hub, rig.synth, { { 0x94, 48, 100 } }));
+
+    OtherWindow other;
+    ASSERT_TRUE (other.takeKeys());
+    EXPECT_TRUE (waitForNotesSent (rig.hub, rig.synth, { { 0x84, 48, 0 } }));
+
+    keyboard.release ("z");
+    keyboard.release ("Shift_L");
+    pumpMessagesFor (100);
+    rig.settle();
+    EXPECT_TRUE (rig.synth.takeReceived().empty()) << "one note off only";
+    content().removeChildComponent (&focused);
 }
