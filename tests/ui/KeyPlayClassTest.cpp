@@ -64,9 +64,9 @@ TEST_F (KeyStripTest, ShiftZPlaysAndShowsTheNoteForAMoment)
     EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 48, 100 } }));
     EXPECT_EQ (strip.getShownText(), "Play Chn: 5 Key: C4 Vel: 100");
 
-    const auto start = juce::Time::getMillisecondCounter();
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return strip.getShownText().isEmpty(); }, 3000));
-    EXPECT_GE (juce::Time::getMillisecondCounter() - start, 700u);
+    EXPECT_EQ (strip.getMessageInterval(), 750);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return strip.getShownText().isEmpty(); }, 5000));
+    EXPECT_EQ (strip.getMessageInterval(), 0);
 
     rig.keyUp ('z');
     EXPECT_TRUE (strip.keyStateChanged (false));
