@@ -1,16 +1,22 @@
 #include "BenchRegistry.h"
 
+#include "library/LibClass.h"
 #include "library/LibraryFile.h"
 #include "library/QelFile.h"
+#include "plugin/KorvexAudioProcessor.h"
 #include "resources/Fonts.h"
 #include "storage/FileBytes.h"
 #include "storage/ProgramFiles.h"
 #include "support/ScratchFolder.h"
 #include "synth/DSI_Program.h"
 
-KORVEX_BENCH ("Library of 10,000 programs")
+#include <cstdio>
+
+namespace
 {
-    constexpr int count = 10000;
+// `count` programs, all different, in twenty categories.
+ProgramRecordBlock distinctPrograms (int count)
+{
     ProgramRecordBlock records;
     for (int n = 0; n < count; ++n)
     {
@@ -20,6 +26,14 @@ KORVEX_BENCH ("Library of 10,000 programs")
         record[93] = (juce::uint8) (n % 20);
         records.append (record.data(), record.size());
     }
+    return records;
+}
+} // namespace
+
+KORVEX_BENCH ("Library of 10,000 programs")
+{
+    constexpr int count = 10000;
+    const auto records = distinctPrograms (count);
     const auto file = ScratchFolder::current().getFolder().getChildFile ("Big.p5_l");
     LibraryFile::write (file, records);
 
@@ -54,4 +68,44 @@ KORVEX_BENCH ("Library of 10,000 programs")
         list.createComponentSnapshot (list.getLocalBounds());
     });
     printResult ("scroll and draw the visible rows", scroll / 1.0e6, "ms");
+}
+
+// LOAD, "From Library File", into an empty library: the file read, its
+// duplicates found, the records shown and counted. The cost must grow with
+// the number of programs, not with its square.
+KORVEX_BENCH ("Importing a library file of 10,000 to 40,000 programs")
+{
+    const EmbeddedFonts fonts;
+    double perProgram[3] {};
+    int step = 0;
+    for (const int count : { 10000, 20000, 40000 })
+    {
+        const auto file = ScratchFolder::current().getFolder().getChildFile ("Import" + juce::String (count) + ".p5_l");
+        LibraryFile::write (file, distinctPrograms (count));
+
+        QelFile list;
+        list.setRowWidth (302);
+        list.setBounds (0, 0, 334, 510);
+        const double import = nanosecondsPerRun (10, [&] {
+            const auto bytes = FileBytes::read (file, ProgramFiles::kMaxBytes);
+            list.parseRecords (bytes.getData(), bytes.getSize(), (size_t) LibraryFile::kTagSize);
+            list.commitPending (false);
+        });
+        perProgram[step++] = import / count;
+        const juce::String what = "import " + juce::String (count) + " programs into the list";
+        printResult (what.toStdString(), import / 1.0e6, "ms", count == 40000 ? "under 100 ms" : "");
+    }
+    printResult ("cost per program at 40,000 against 10,000", perProgram[2] / perProgram[0], "x", "about 1 (linear)");
+
+    // The same through the page, the default library written to the disk as well.
+    KorvexAudioProcessor processor;
+    const auto file = ScratchFolder::current().getFolder().getChildFile ("Import40000.p5_l");
+    const double onPage = nanosecondsPerRun (5, [&] {
+        LibClass page (processor);
+        page.getFileMan().dialogStandIn = [&file] (int, int, const juce::String&, std::function<void (const juce::File&)> answer) {
+            answer (file);
+        };
+        page.loadMenuChosen (LibClass::kFromLibraryFile);
+    });
+    printResult ("LIBRARY page: import 40,000, the default library written", onPage / 1.0e6, "ms");
 }

@@ -3,11 +3,13 @@
 #include "library/GroupButtons.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "synth/ParameterTable.h"
+#include "ui/controls/PageFit.h"
 #include "ui/panel/EditSurface.h"
 
 namespace
 {
 const juce::Rectangle<int> kPreviewBounds { 420, 40, 705, 132 };
+constexpr int kPreviewMargin = 10;
 constexpr float kPreviewScale = 0.4f;
 constexpr juce::uint32 kPreviewShading = 0x88030403;
 constexpr int kCategoryColumns = 4;
@@ -20,13 +22,15 @@ juce::String categoryButtonText (int category)
 
 BankComp::BankComp (KorvexAudioProcessor& p) : processor (p), grid (p)
 {
-    GroupButtons::add (*this, groupButtons, 80, *this);
+    PageFit::makeLayer (content);
+    addAndMakeVisible (content);
+    GroupButtons::add (content, groupButtons, 80, *this);
 
     for (auto* button : { &fileButton, &midiButton, &presetsButton, &okButton })
     {
         button->setGeometry (0, 0, 70, 18);
         button->addListener (this);
-        addAndMakeVisible (button);
+        content.addAndMakeVisible (button);
     }
 
     for (int category = 0; category < kNumCategoryButtons; ++category)
@@ -34,15 +38,15 @@ BankComp::BankComp (KorvexAudioProcessor& p) : processor (p), grid (p)
         auto* button = categoryButtons.add (new QelBut (categoryButtonText (category), 0, QelBut::kFlatFace));
         button->setGeometry (0, 0, 70, 18);
         button->addListener (this);
-        addAndMakeVisible (button);
+        content.addAndMakeVisible (button);
     }
 
     useLoadedData.addChangeListener (this);
-    addAndMakeVisible (useLoadedData);
+    content.addAndMakeVisible (useLoadedData);
 
     setUpProgramGrid (grid);
     grid.setContent (QelGrid::kGroupMode, 0);
-    addAndMakeVisible (grid);
+    content.addAndMakeVisible (grid);
 
     setOpaque (true);
     setVisible (false);
@@ -55,7 +59,10 @@ BankComp::~BankComp()
 
 void BankComp::layoutForSize (int w, int h)
 {
-    const int gridHeight = juce::jmax (0, (h - 60) / kRowHeight * kRowHeight);
+    setBounds (0, 24, w, h);
+    // Below the design size everything is laid out as for it, then scaled.
+    const auto area = PageFit::fitInto (content, getLocalBounds(), kDesignSize);
+    const int gridHeight = juce::jmax (0, (area.getHeight() - 60) / kRowHeight * kRowHeight);
 
     GroupButtons::place (groupButtons, 14, 50);
 
@@ -69,7 +76,7 @@ void BankComp::layoutForSize (int w, int h)
 
     okButton.setTopLeftPosition (categoryButtons[3]->getX() + 100, gridHeight + 38);
     grid.setBounds (110, 50, 300, gridHeight);
-    setBounds (0, 24, w, h);
+    placePreview();
     repaint();
 }
 
@@ -93,7 +100,20 @@ void BankComp::makePreview()
     preview = std::make_unique<EditSurface> (processor, kPreviewScale);
     preview->setShadingColour (juce::Colour (kPreviewShading));
     preview->setBounds (kPreviewBounds);
-    addAndMakeVisible (*preview);
+    content.addAndMakeVisible (*preview);
+    placePreview();
+}
+
+void BankComp::placePreview()
+{
+    if (preview == nullptr)
+        return;
+    // Narrower than the view, it shrinks around its corner to what is left.
+    const float room = (float) (content.getWidth() - kPreviewBounds.getX() - kPreviewMargin);
+    const float shrink = juce::jlimit (0.1f, 1.0f, room / (float) kPreviewBounds.getWidth());
+    preview->setTransform (shrink < 1.0f ? juce::AffineTransform::scale (shrink, shrink, (float) kPreviewBounds.getX(),
+                                                                          (float) kPreviewBounds.getY())
+                                         : juce::AffineTransform());
 }
 
 void BankComp::report (int newCode)

@@ -33,12 +33,17 @@ public:
     static constexpr int kNumCategoryButtons = 20;
     static constexpr int kRowHeight = 46;
     static constexpr juce::uint32 kBackground = 0xFF141414;
+    // Buttons, grid and OK whole at this size; a smaller view shows them
+    // scaled. The preview is made smaller where the view is narrower than it.
+    static constexpr juce::Point<int> kDesignSize { 860, 400 };
 
     explicit BankComp (KorvexAudioProcessor& processor);
     ~BankComp() override;
 
     // Places the children for a view of w x h below the 24-pixel tool bar.
     void layoutForSize (int w, int h);
+    // The layer that holds the children, laid out at the design size's scale.
+    juce::Component& getContent() { return content; }
 
     // Before the view is shown: the switch shows the hub's flag, the grid the
     // hub's current group with its current slot selected and in view; the
@@ -69,8 +74,10 @@ public:
 private:
     void report (int newCode);
     void makePreview();
+    void placePreview();
 
     KorvexAudioProcessor& processor;
+    juce::Component content;   // before the children: they leave it as they go
     std::unique_ptr<EditSurface> preview;
     QelBut okButton { "OK", 0, QelBut::kPictureFace };
     juce::OwnedArray<QelBut> groupButtons;

@@ -68,7 +68,7 @@ void chooseAndSave (MidiCntrState& hub, FileMan& files, int group, std::function
     files.chooseAndSaveProgramGroupFile (group, *copy, defaultFileName (group), [done] (juce::Result result)
     {
         if (done)
-            done (result.wasOk() ? juce::String() : "The program group could not be saved: " + result.getErrorMessage());
+            done (result.wasOk() ? juce::String() : result.getErrorMessage());
     });
 }
 }

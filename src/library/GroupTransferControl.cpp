@@ -1,6 +1,7 @@
 #include "library/GroupTransferControl.h"
 
 #include "synth/MidiCntrState.h"
+#include "ui/controls/PageFit.h"
 #include "ui/frame/MessageCodeWords.h"
 
 namespace
@@ -61,6 +62,7 @@ void GroupTransferControl::showBox()
     box = std::make_unique<ProgBar> (editor.getWidth(), editor.getHeight());
     box->setAlwaysOnTop (true);
     editor.addAndMakeVisible (*box);
+    PageFit::coverParent (*box, ProgBar::kDesignSize);
     box->getCancelButton().addListener (this);
     // Nothing else of the editor takes clicks or keys while the box is up.
     box->enterModalState (box->isShowing());

@@ -2,6 +2,7 @@
 
 #include "plugin/KorvexAudioProcessor.h"
 #include "plugin/StateBlocks.h"
+#include "storage/SettingsPaths.h"
 #include "synth/ParameterTable.h"
 
 namespace
@@ -20,10 +21,11 @@ constexpr int kListX = 20, kListY = 10, kListWidth = 334, kVisibleRows = 15, kRo
 } // namespace
 
 LibClass::LibClass (KorvexAudioProcessor& p)
-    : processor (p), buttons (*this, *this, kLibraryButtons), dialog (*this, *this)
+    : processor (p), buttons (*this, *this, kLibraryButtons), dialog (*this, *this), store (defaultLibraryFilePath())
 {
     list.setRowWidth (kRowWidth);
     list.addListener (this);
+    list.onEdited = [this] { storeDefaultLibrary (false); };
     addAndMakeVisible (list);
 
     categoryTitle.setBounds (400, 16, 200, 20);
@@ -42,7 +44,9 @@ LibClass::LibClass (KorvexAudioProcessor& p)
 
 LibClass::~LibClass()
 {
-    writeDefaultLibrary();
+    // Only a change whose write failed is still waiting: one more try.
+    list.onEdited = nullptr;
+    storeDefaultLibrary (true);
 }
 
 // ---- buttons and dialogs -----------------------------------------------------------

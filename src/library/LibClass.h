@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/CatContainer.h"
+#include "library/LibraryStore.h"
 #include "library/PageButtons.h"
 #include "library/PageDialog.h"
 #include "library/QelFile.h"
@@ -14,7 +15,8 @@ class KorvexAudioProcessor;
 // buttons, the category panel with its counts, the chosen category's name and
 // the hint line. Every row selected becomes the host's current program and
 // the edit buffer at once. The page reads the default library when the
-// Preset Manager creates it and writes it back when it goes, if it changed.
+// Preset Manager creates it and writes it after every change to it; a write
+// that fails is reported, and the change stays in the page for the next one.
 class LibClass : public juce::Component,
                  public LibButListener,
                  public textmsgListener,
@@ -35,7 +37,8 @@ public:
     explicit LibClass (KorvexAudioProcessor& processor);
     ~LibClass() override;
 
-    // Reads the default library (once, when the Preset Manager creates the page).
+    // Reads the default library (once, when the Preset Manager creates the
+    // page); a file it cannot read is kept aside, and the user is told.
     void openDefaultLibrary();
 
     QelFile& getList() { return list; }
@@ -85,7 +88,10 @@ private:
     void importPresetBank();
     // Asks for a file and writes the library there; saved (true) only when it was written.
     void saveAs (std::function<void (bool saved)> done);
-    void writeDefaultLibrary() const;
+    // The library's changes to the default library file; `quietly` when the
+    // page is going and can no longer tell anybody.
+    void storeDefaultLibrary (bool quietly);
+    void tellUnreadable (const juce::File& keptAs);
 
     KorvexAudioProcessor& processor;
     juce::Colour background { 0xff373535 };
@@ -96,4 +102,5 @@ private:
     CatContainer categoryPanel;
     SimpleLabel categoryTitle { juce::Colour (0xff373535), 16.0f, juce::Font::bold, juce::Justification::centredLeft };
     FileMan files;
+    LibraryStore store;
 };

@@ -2,9 +2,6 @@
 
 #include "library/LibraryFile.h"
 #include "plugin/KorvexAudioProcessor.h"
-#include "storage/FileBytes.h"
-#include "storage/ProgramFiles.h"
-#include "storage/SettingsPaths.h"
 
 namespace
 {
@@ -108,21 +105,41 @@ void LibClass::saveAs (std::function<void (bool)> done)
 
 void LibClass::openDefaultLibrary()
 {
-    const auto file = defaultLibraryFilePath();
-    const auto bytes = file.existsAsFile() ? FileBytes::read (file, ProgramFiles::kMaxBytes) : juce::MemoryBlock();
-    const auto records = LibraryFile::recordsOf (bytes.getData(), bytes.getSize());
-    if (recordBlockCount (records) > 0)
-        list.replaceFromDefault (records);
+    const auto opened = store.open();
+    if (recordBlockCount (opened.records) > 0)
+        list.replaceFromDefault (opened.records);
     else
         list.setFilter (LibraryModel::kShowAll);
+
+    if (opened.unreadable)
+        tellUnreadable (opened.keptAs);
 }
 
-void LibClass::writeDefaultLibrary() const
+void LibClass::storeDefaultLibrary (bool quietly)
 {
-    // Only an instance that changed the library writes it: another one open
-    // at the same time keeps what it wrote. An emptied library is written too
-    // (as its two tags), so it stays empty.
-    const auto file = defaultLibraryFilePath();
-    if (list.getModel().hasChanged() && file != juce::File())
-        LibraryFile::write (file, list.getModel().getRecords());
+    if (! list.getModel().hasUnsavedEdits())
+        return;
+
+    const auto saved = store.save (list.getModel().getRecords(), list.getModel().getUnsavedEdits());
+    if (saved.result.wasOk())
+        list.markSaved();
+    if (quietly)
+        return;
+
+    if (saved.merged.has_value())
+        list.adoptRecords (*saved.merged);
+
+    if (saved.result.failed())
+        dialog.tellNotSaved (store.getFile());
+    else if (saved.keptAs != juce::File())
+        tellUnreadable (saved.keptAs);
+}
+
+void LibClass::tellUnreadable (const juce::File& keptAs)
+{
+    const auto name = store.getFile().getFileName();
+    if (keptAs != juce::File())
+        dialog.tell (name + " could not be read: kept as " + keptAs.getFileName() + ". The library starts empty.");
+    else
+        dialog.tell (name + " could not be read and is left as it is.");
 }

@@ -1,6 +1,7 @@
 #include "library/LibraryFile.h"
 
 #include "storage/AtomicFile.h"
+#include "storage/ProgramFiles.h"
 
 #include <cstring>
 
@@ -32,6 +33,30 @@ ProgramRecordBlock recordsOf (const void* data, size_t size)
 
     const size_t count = (size - (size_t) kTagSize) / (size_t) kProgramBytes;
     return ProgramRecordBlock (static_cast<const juce::uint8*> (data) + kTagSize, count * (size_t) kProgramBytes);
+}
+
+OnDisk read (const juce::File& file)
+{
+    OnDisk found;
+    if (file == juce::File() || ! file.existsAsFile())
+        return found;
+
+    found.state = OnDisk::State::unreadable;
+    const auto size = file.getSize();
+    if (size > (juce::int64) ProgramFiles::kMaxBytes)
+        return found;
+
+    juce::FileInputStream in (file);
+    if (in.failedToOpen())
+        return found;
+    if (size > 0 && in.readIntoMemoryBlock (found.bytes, (ssize_t) size) != (size_t) size)
+        return found;
+    if (size > 0 && classify (found.bytes.getData(), found.bytes.getSize()) != Content::library)
+        return found;
+
+    found.state = OnDisk::State::read;
+    found.records = recordsOf (found.bytes.getData(), found.bytes.getSize());
+    return found;
 }
 
 juce::Result write (const juce::File& file, const ProgramRecordBlock& records)

@@ -30,6 +30,21 @@ juce::MemoryBlock buildImage (const ProgramRecordBlock& records);
 // left over after the last whole record); empty for any other data.
 ProgramRecordBlock recordsOf (const void* data, size_t size);
 
+// A library file as found on the disk.
+struct OnDisk
+{
+    enum class State
+    {
+        missing,     // no file there (a folder counts as none)
+        read,        // an empty file reads as an empty library
+        unreadable   // there, but it cannot be opened, is too large to be ours or lacks the lead tag
+    };
+    State state = State::missing;
+    juce::MemoryBlock bytes;     // the whole file, when read
+    ProgramRecordBlock records;  // its whole records, when read
+};
+OnDisk read (const juce::File& file);
+
 // Writes the image through a temporary file renamed over the target.
 juce::Result write (const juce::File& file, const ProgramRecordBlock& records);
 }

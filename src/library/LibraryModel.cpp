@@ -58,7 +58,8 @@ bool LibraryModel::addProgram (const juce::String& name, const ProgramRecord& re
     const auto data = named.getData();
 
     const bool appended = recordBlockAppend (library, data.data(), data.size());
-    changed = changed || appended;
+    if (appended)
+        logEdit ({ LibraryEdit::Kind::add, size() - 1, {}, data, {} });
     setFilter (filterMode);
 
     const bool shown = filterMode != kShowCategory || (int) data[(size_t) kCategoryByte] == filterCategory;
@@ -69,8 +70,8 @@ void LibraryModel::removeSelected()
 {
     if (! hasSelectedRecord())
         return;
+    logEdit ({ LibraryEdit::Kind::remove, selectedRecord, recordBlockGetRecord (library, selectedRecord), {}, {} });
     recordBlockRemove (library, selectedRecord);
-    changed = true;
     setFilter (filterMode);
 }
 
@@ -78,15 +79,17 @@ bool LibraryModel::renameSelected (const juce::String& name, int category)
 {
     if (name.isEmpty() || ! hasSelectedRecord())
         return false;
+    const auto before = recordBlockGetRecord (library, selectedRecord);
     recordBlockSetName (library, selectedRecord, name);
     recordBlockSetCategory (library, selectedRecord, category);
-    changed = true;
+    logEdit ({ LibraryEdit::Kind::rename, selectedRecord, before, recordBlockGetRecord (library, selectedRecord), {} });
     return true;
 }
 
 void LibraryModel::clear()
 {
-    changed = changed || size() > 0;
+    if (size() > 0)
+        logEdit ({ LibraryEdit::Kind::clear, -1, {}, {}, {} });
     library.reset();
     setFilter (kShowAll);
 }
@@ -96,11 +99,7 @@ void LibraryModel::parseRecords (const void* data, size_t numBytes, size_t start
     pending.reset();
     if (data == nullptr || numBytes < start)
         return;
-
-    const auto* bytes = static_cast<const juce::uint8*> (data) + start;
-    const size_t count = (numBytes - start) / (size_t) kProgramBytes;
-    for (size_t i = 0; i < count; ++i)
-        recordBlockAppend (pending, bytes + i * (size_t) kProgramBytes, (size_t) kProgramBytes);
+    pending = recordBlockDistinct (static_cast<const juce::uint8*> (data) + start, numBytes - start);
 }
 
 void LibraryModel::parseProgramDumps (const juce::MemoryBlock& dumps)
@@ -125,10 +124,10 @@ void LibraryModel::commitPending (bool append)
 {
     if (getPendingCount() == 0)
         return;
+    logEdit ({ append ? LibraryEdit::Kind::append : LibraryEdit::Kind::replace, -1, {}, {}, pending });
     if (! append)
         library.reset();
     library.append (pending.getData(), pending.getSize());
-    changed = true;
     setFilter (kShowAll);
 }
 
@@ -136,8 +135,20 @@ void LibraryModel::replaceFromDefault (const ProgramRecordBlock& records)
 {
     library = records;
     library.setSize ((size_t) recordBlockCount (records) * kProgramBytes);
-    changed = false;
     setFilter (kShowAll);
+}
+
+void LibraryModel::adoptRecords (const ProgramRecordBlock& records)
+{
+    library = records;
+    library.setSize ((size_t) recordBlockCount (records) * kProgramBytes);
+    setFilter (filterMode);
+}
+
+void LibraryModel::logEdit (LibraryEdit edit)
+{
+    unsavedEdits.push_back (std::move (edit));
+    ++editCount;
 }
 
 juce::MemoryBlock concatenatedSlots (const Bank_Program& group, int count)

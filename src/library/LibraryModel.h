@@ -1,8 +1,10 @@
 #pragma once
 
+#include "library/LibraryEdits.h"
 #include "library/ProgramRecordBlock.h"
 
 #include <array>
+#include <vector>
 
 class Bank_Program;
 
@@ -70,14 +72,25 @@ public:
 
     // ---- the default library ----------------------------------------------------------
     // The records read from the default library file, no duplicate rule;
-    // not counted as a change.
+    // not an edit.
     void replaceFromDefault (const ProgramRecordBlock& records);
-    // The library differs from what was read: only then is it written back,
-    // so an instance that changed nothing never overwrites another's file.
-    bool hasChanged() const { return changed; }
+    // The records the default library file holds after another instance's
+    // changes and this one's own were put together; not an edit. The filter
+    // stays; no row is selected.
+    void adoptRecords (const ProgramRecordBlock& records);
+
+    // The edits made since the library was last on the disk, in order; an
+    // instance that changed nothing never writes another's file.
+    const std::vector<LibraryEdit>& getUnsavedEdits() const { return unsavedEdits; }
+    bool hasUnsavedEdits() const { return ! unsavedEdits.empty(); }
+    // The library as it is now is on the disk.
+    void markSaved() { unsavedEdits.clear(); }
+    // Grows with every edit: tells a caller whether a call changed the library.
+    int getEditCount() const { return editCount; }
 
 private:
     void countCategories();
+    void logEdit (LibraryEdit edit);
 
     int filterMode = kShowAll;
     std::array<int, kCountedCategories> categoryCounts {};
@@ -87,7 +100,8 @@ private:
     int selectedRow = -1;
     juce::Array<int> visibleRecords;
     int selectedRecord = -1;
-    bool changed = false;
+    std::vector<LibraryEdit> unsavedEdits;
+    int editCount = 0;
 };
 
 // The first `count` slots of a group one after another (a slot the group does

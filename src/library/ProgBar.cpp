@@ -1,17 +1,14 @@
 #include "library/ProgBar.h"
 
 ProgBar::ProgBar (int width, int height)
-    : boxX ((width - kBoxWidth) / 2), boxY ((height - kBoxHeight) / 2)
 {
     barBackground.setColour (juce::TextButton::buttonColourId, juce::Colour (0xFF767681));
     barBackground.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xFF9B9BA6));
-    barBackground.setBounds (boxX, boxY, kBarWidth, kBarHeight);
     addAndMakeVisible (barBackground);
 
     barFill.setColour (juce::TextButton::buttonColourId, juce::Colour (0xFF37A6C8));
     barFill.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xFF113F48));
     barFill.setConnectedEdges (juce::Button::ConnectedOnRight);
-    barFill.setBounds (boxX, boxY, 0, kBarHeight);
     addAndMakeVisible (barFill);
 
     // The bars only show; clicks go to nothing beneath the box.
@@ -22,13 +19,22 @@ ProgBar::ProgBar (int width, int height)
     locationLabel.setJustificationType (juce::Justification::centred);
     locationLabel.setColour (juce::Label::textColourId, juce::Colour (0xFFFCF5F5));
     locationLabel.setEditable (false);
-    locationLabel.setBounds (boxX, boxY + 40, 220, 24);
     addAndMakeVisible (locationLabel);
 
-    cancelButton.setGeometry (boxX + 319, boxY + 40, 60, 24);
+    cancelButton.setGeometry (0, 0, 60, 24);
     addAndMakeVisible (cancelButton);
 
     setBounds (0, 0, width, height);
+}
+
+void ProgBar::resized()
+{
+    boxX = (getWidth() - boxWidth) / 2;
+    boxY = (getHeight() - boxHeight) / 2;
+    barBackground.setBounds (boxX, boxY, kBarWidth, kBarHeight);
+    barFill.setBounds (boxX, boxY, value * kPixelsPerSlot, kBarHeight);
+    locationLabel.setBounds (boxX, boxY + 40, 220, 24);
+    cancelButton.setTopLeftPosition (boxX + 319, boxY + 40);
 }
 
 void ProgBar::setProgress (int newValue, const juce::String& newText)

@@ -16,6 +16,9 @@ public:
     static constexpr int kBarWidth = 384;
     static constexpr int kBarHeight = 24;
     static constexpr int kPixelsPerSlot = 9;
+    // The box with its label and CANCEL, and a margin: a smaller editor
+    // shows it scaled.
+    static constexpr juce::Point<int> kDesignSize { kBoxWidth + 20, 100 };
 
     // Covers an editor of width x height.
     ProgBar (int width, int height);
@@ -30,6 +33,8 @@ public:
     juce::Rectangle<int> getFillBounds() const { return barFill.getBounds(); }
 
     void paint (juce::Graphics&) override;
+    // The box is centred in whatever the veil covers.
+    void resized() override;
 
 private:
     int value = 0;
@@ -38,5 +43,8 @@ private:
     QelBut cancelButton { "CANCEL", kCancelId, QelBut::kPictureFace };
     juce::Label locationLabel { "-", "-" };
     juce::TextButton barBackground, barFill;
-    const int boxX, boxHeight = kBoxHeight, boxY, boxWidth = kBoxWidth;
+    int boxX = 0;
+    const int boxHeight = kBoxHeight;
+    int boxY = 0;
+    const int boxWidth = kBoxWidth;
 };

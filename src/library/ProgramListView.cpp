@@ -18,6 +18,32 @@ const RowLook kSelectedRow { juce::Colour (0xff7b7f95), juce::Colour (0xffeeeeee
                              juce::Colour (0xffffffff), juce::Font::bold };
 
 constexpr int kNumberFontHeight = 14, kNameFontHeight = 15, kCategoryFontHeight = 12;
+constexpr int kNumberX = 7, kNameX = 44;
+// Space kept clear between the number, the name and the category.
+constexpr float kTextGap = 4.0f;
+// A text too long for its place is squeezed down to this much, then cut.
+constexpr float kNarrowest = 0.6f;
+
+// Text left aligned at x on the baseline, ending before `right`: a long row
+// number or a wide name is squeezed, and cut with an ellipsis when even that
+// is not enough, so it never runs into the text beside it.
+void drawBefore (juce::Graphics& g, const juce::String& text, const juce::Font& font, float x, float baseline, float right)
+{
+    const auto shown = text.trimEnd();
+    const float room = right - x;
+    if (room <= 0.0f)
+        return;
+    g.setFont (font);
+    if (font.getStringWidthFloat (shown) <= room)
+    {
+        g.drawSingleLineText (shown, juce::roundToInt (x), juce::roundToInt (baseline));
+        return;
+    }
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText (font, shown, x, baseline - font.getAscent(), room, font.getHeight(),
+                          juce::Justification::topLeft, 1, kNarrowest);
+    glyphs.draw (g);
+}
 // Presses left of this many pixels before the rows' right edge belong to the scroll bar.
 constexpr int kScrollZoneReach = 30;
 } // namespace
@@ -86,17 +112,22 @@ void ProgramListView::paintRow (juce::Graphics& g, int row, int y, bool selected
     g.drawRoundedRectangle (face, 4.0f, 2.0f);
 
     g.setColour (look.number);
-    g.setFont (juce::Font ("Arial", (float) kNumberFontHeight, look.fontStyle));
-    g.drawSingleLineText (juce::String (row + 1), 7, kNumberFontHeight + 4);
+    drawBefore (g, juce::String (row + 1), juce::Font ("Arial", (float) kNumberFontHeight, look.fontStyle),
+                (float) kNumberX, (float) (kNumberFontHeight + 4), (float) kNameX - kTextGap);
+
+    // The category keeps its whole text; the name ends before it.
+    const auto category = categoryName (content.category);
+    const juce::Font categoryFont ("Arial", (float) kCategoryFontHeight, look.fontStyle);
+    const int categoryRight = rowWidth - 20;
+    const float categoryLeft = (float) categoryRight - categoryFont.getStringWidthFloat (category);
 
     g.setColour (look.name);
-    g.setFont (juce::Font ("Arial", (float) kNameFontHeight, look.fontStyle));
-    g.drawSingleLineText (content.name, 44, kNumberFontHeight + 8);
+    drawBefore (g, content.name, juce::Font ("Arial", (float) kNameFontHeight, look.fontStyle),
+                (float) kNameX, (float) (kNumberFontHeight + 8), categoryLeft - kTextGap);
 
     g.setColour (look.category);
-    g.setFont (juce::Font ("Arial", (float) kCategoryFontHeight, look.fontStyle));
-    g.drawText (categoryName (content.category), 0, kNumberFontHeight - 8, rowWidth - 20, 20,
-                juce::Justification::bottomRight, true);
+    g.setFont (categoryFont);
+    g.drawText (category, 0, kNumberFontHeight - 8, categoryRight, 20, juce::Justification::bottomRight, true);
 }
 
 float ProgramListView::scrollRatio() const
@@ -116,7 +147,7 @@ void ProgramListView::paintScrollBar (juce::Graphics& g)
     const float ratio = scrollRatio();
     thumbY = ratio > 0.0f ? (int) ((float) scrollPosition / ratio) : 0;
     g.setOpacity (1.0f);
-    g.drawImageAt (thumb, rowWidth + 2, thumbY);
+    g.drawImageAt (thumb, getThumbBounds().getX(), thumbY);
 }
 
 // ---- mouse -----------------------------------------------------------------------

@@ -13,7 +13,7 @@ class ProgramListView : public juce::Component,
 public:
     static constexpr int kRowHeight = 34;
     static constexpr int kThumbHeight = 43;
-    static constexpr int kScrollZoneWidth = 36;
+    static constexpr int kScrollZoneWidth = 36;   // the track is 12 pixels narrower
     static constexpr int kRepeatMilliseconds = 200;
 
     ProgramListView();
@@ -29,6 +29,8 @@ public:
     int getScrollPosition() const { return scrollPosition; }
     // The thumb's top, from the last paint.
     int getThumbY() const { return thumbY; }
+    // Where the thumb is drawn, inside the scroll bar's track.
+    juce::Rectangle<int> getThumbBounds() const { return { rowWidth + 2, thumbY, thumb.getWidth(), thumb.getHeight() }; }
     bool isRepeating() const { return isTimerRunning(); }
 
     // A scroll request: the position, kept within the rows, and the first

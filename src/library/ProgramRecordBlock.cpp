@@ -3,6 +3,9 @@
 #include "synth/DSI_Program.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -20,6 +23,24 @@ bool isRecord (const ProgramRecordBlock& block, int n)
 {
     return n >= 0 && n < recordBlockCount (block);
 }
+
+// A record stands for its 128 bytes: equal records hash alike and compare
+// equal in every byte.
+struct WholeRecordHash
+{
+    size_t operator() (const juce::uint8* record) const
+    {
+        return std::hash<std::string_view>() ({ reinterpret_cast<const char*> (record), (size_t) kProgramBytes });
+    }
+};
+
+struct WholeRecordEqual
+{
+    bool operator() (const juce::uint8* a, const juce::uint8* b) const
+    {
+        return std::memcmp (a, b, (size_t) kProgramBytes) == 0;
+    }
+};
 } // namespace
 
 int recordBlockCount (const ProgramRecordBlock& block)
@@ -84,6 +105,33 @@ bool recordBlockContains (const ProgramRecordBlock& block, const juce::uint8* re
 bool recordBlockContains (const ProgramRecordBlock& block, const ProgramRecord& record)
 {
     return recordBlockContains (block, record.data());
+}
+
+ProgramRecordBlock recordBlockDistinct (const void* data, size_t numBytes)
+{
+    const size_t count = data == nullptr ? 0 : numBytes / (size_t) kProgramBytes;
+    const auto* bytes = static_cast<const juce::uint8*> (data);
+
+    std::unordered_set<const juce::uint8*, WholeRecordHash, WholeRecordEqual> seen;
+    seen.reserve (count);
+    std::vector<const juce::uint8*> kept;
+    kept.reserve (count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const auto* record = bytes + i * (size_t) kProgramBytes;
+        if (seen.insert (record).second)
+            kept.push_back (record);
+    }
+
+    // One allocation for all of them: growing record by record copies the block over and over.
+    ProgramRecordBlock block (kept.size() * (size_t) kProgramBytes);
+    auto* out = static_cast<juce::uint8*> (block.getData());
+    for (const auto* record : kept)
+    {
+        std::memcpy (out, record, (size_t) kProgramBytes);
+        out += kProgramBytes;
+    }
+    return block;
 }
 
 bool recordBlockAppend (ProgramRecordBlock& block, const void* data, size_t size)

@@ -31,6 +31,11 @@ void recordBlockSetCategory (ProgramRecordBlock& block, int n, int category);
 bool recordBlockContains (const ProgramRecordBlock& block, const juce::uint8* record);
 bool recordBlockContains (const ProgramRecordBlock& block, const ProgramRecord& record);
 
+// The whole records of data, each one once (the first of equal records, in
+// their order). Records are compared in all 128 bytes; the cost grows with
+// the number of records, not with its square.
+ProgramRecordBlock recordBlockDistinct (const void* data, size_t numBytes);
+
 // Appends exactly 128 bytes unless an equal record is already there; other
 // sizes are ignored. Returns whether the record was appended.
 bool recordBlockAppend (ProgramRecordBlock& block, const void* data, size_t size);

@@ -58,39 +58,70 @@ void QelFile::selectRowAndReveal (int row)
     notify (kRowSelected, model.getSelectedRecord());
 }
 
+template <typename Edit>
+void QelFile::editing (Edit&& edit)
+{
+    const int before = model.getEditCount();
+    edit();
+    if (model.getEditCount() != before && onEdited)
+        onEdited();
+}
+
 void QelFile::addProgram (const juce::String& name, const ProgramRecord& record)
 {
-    const bool shown = model.addProgram (name, record);
-    viewRebuilt();
-    if (shown)
-        selectRow (getNumRows() - 1);
+    editing ([&] {
+        const bool shown = model.addProgram (name, record);
+        viewRebuilt();
+        if (shown)
+            selectRow (getNumRows() - 1);
+    });
 }
 
 void QelFile::removeSelected()
 {
     if (! model.hasSelectedRecord())
         return;
-    model.removeSelected();
-    viewRebuilt();
+    editing ([this] {
+        model.removeSelected();
+        viewRebuilt();
+    });
+}
+
+void QelFile::renameSelected (const juce::String& name, int category)
+{
+    editing ([&] {
+        if (model.renameSelected (name, category))
+            repaint();
+    });
 }
 
 void QelFile::clear()
 {
-    model.clear();
-    viewRebuilt();
+    editing ([this] {
+        model.clear();
+        viewRebuilt();
+    });
 }
 
 void QelFile::commitPending (bool append)
 {
     if (model.getPendingCount() == 0)
         return;
-    model.commitPending (append);
-    viewRebuilt();
+    editing ([&] {
+        model.commitPending (append);
+        viewRebuilt();
+    });
 }
 
 void QelFile::replaceFromDefault (const ProgramRecordBlock& records)
 {
     model.replaceFromDefault (records);
+    viewRebuilt();
+}
+
+void QelFile::adoptRecords (const ProgramRecordBlock& records)
+{
+    model.adoptRecords (records);
     viewRebuilt();
 }
 

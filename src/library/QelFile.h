@@ -32,12 +32,19 @@ public:
     void selectRowAndReveal (int row);
 
     // ---- edits (each rebuilds the view) ----------------------------------------------
+    // Each one that changed the library calls onEdited afterwards.
     void addProgram (const juce::String& name, const ProgramRecord& record);
     void removeSelected();
-    void renameSelected (const juce::String& name, int category) { model.renameSelected (name, category); }
+    void renameSelected (const juce::String& name, int category);
     void clear();
     void commitPending (bool append);
+    std::function<void()> onEdited;
+
+    // ---- the default library (not edits) ------------------------------------------------
     void replaceFromDefault (const ProgramRecordBlock& records);
+    // What the file holds after another instance's changes and this one's.
+    void adoptRecords (const ProgramRecordBlock& records);
+    void markSaved() { model.markSaved(); }
 
     // ---- imports into the pending records ----------------------------------------------
     void parseRecords (const void* data, size_t size, size_t start) { model.parseRecords (data, size, start); }
@@ -56,6 +63,9 @@ protected:
 private:
     void viewRebuilt();
     void notify (int code, int value);
+    // Runs an edit; tells onEdited when it changed the library.
+    template <typename Edit>
+    void editing (Edit&& edit);
 
     ListenerArray<QelFileListener> listeners;
     LibraryModel model;

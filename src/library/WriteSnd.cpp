@@ -5,6 +5,7 @@
 #include "synth/DSI_Program.h"
 #include "synth/ParameterTable.h"
 #include "ui/controls/CategoryMenu.h"
+#include "ui/controls/PageFit.h"
 
 namespace
 {
@@ -15,23 +16,25 @@ constexpr int kCategoryZone = 3;
 WriteSnd::WriteSnd (KorvexAudioProcessor& p, int group, int slot, const juce::String& programName, int category)
     : processor (p), grid (p), display (nullptr, false)
 {
-    GroupButtons::add (*this, groupButtons, 100, *this);
+    PageFit::makeLayer (content);
+    addAndMakeVisible (content);
+    GroupButtons::add (content, groupButtons, 100, *this);
 
     for (auto* button : { &writeButton, &cancelButton })
     {
         button->setGeometry (0, 0, 70, 18);
-        addAndMakeVisible (button);
+        content.addAndMakeVisible (button);
     }
 
     setUpProgramGrid (grid);
     grid.addListener (this);
     grid.setContent (QelGrid::kGroupMode, group);
     grid.showCellSelected (slot);
-    addAndMakeVisible (grid);
+    content.addAndMakeVisible (grid);
 
     display.setProgramInfo (group, slot, category, programName, categoryName (category));
     display.addChangeListener (this);
-    addAndMakeVisible (display);
+    content.addAndMakeVisible (display);
 
     setOpaque (true);
 }
@@ -43,7 +46,10 @@ WriteSnd::~WriteSnd()
 
 void WriteSnd::layoutForSize (int w, int h)
 {
-    const int gridHeight = juce::jmax (0, (h - 80) / kRowHeight * kRowHeight);
+    setBounds (0, 24, w, h);
+    // Below the design size everything is laid out as for it, then scaled.
+    const auto area = PageFit::fitInto (content, getLocalBounds(), kDesignSize);
+    const int gridHeight = juce::jmax (0, (area.getHeight() - 80) / kRowHeight * kRowHeight);
 
     GroupButtons::place (groupButtons, 72, 80);
 
@@ -51,7 +57,6 @@ void WriteSnd::layoutForSize (int w, int h)
     grid.setBounds (202, 74, 350, gridHeight);
     cancelButton.setTopLeftPosition (582, 74 + gridHeight - 54);
     writeButton.setTopLeftPosition (582, 74 + gridHeight - 18);
-    setBounds (0, 24, w, h);
 }
 
 void WriteSnd::setProgramName (const juce::String& text)
@@ -69,7 +74,7 @@ void WriteSnd::openRenameBox()
     name = display.getName().substring (0, kNameLength);
     renameBox = std::make_unique<RenameCnt> (display.getX() + 72, display.getY() + 10, name.trim());
     renameBox->addButtonListener (this);
-    addAndMakeVisible (*renameBox);
+    content.addAndMakeVisible (*renameBox);
     renameBox->getField().grabKeyboardFocus();
 }
 
@@ -78,7 +83,7 @@ void WriteSnd::closeRenameBox()
     if (renameBox == nullptr)
         return;
     renameBox->setVisible (false);
-    removeChildComponent (renameBox.get());
+    content.removeChildComponent (renameBox.get());
     renameBox.reset();
 }
 

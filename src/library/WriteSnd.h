@@ -26,6 +26,9 @@ public:
     static constexpr int kButtonId = 999;
     static constexpr int kRowHeight = 46;
     static constexpr const char* kNoOutputText = "No MIDI output is open: the program was not written.";
+    // Group buttons, grid, WRITE and CANCEL whole at this size; a smaller
+    // window shows them scaled.
+    static constexpr juce::Point<int> kDesignSize { 660, 430 };
 
     // Opens on the destination (group, slot) with the edit buffer's name and category.
     WriteSnd (KorvexAudioProcessor& processor, int group, int slot, const juce::String& name, int category);
@@ -33,6 +36,8 @@ public:
 
     // Places the children for a window of w x h below the 24-pixel tool bar.
     void layoutForSize (int w, int h);
+    // The layer that holds the children, laid out at the design size's scale.
+    juce::Component& getContent() { return content; }
 
     // The window's name: text cut to 16 characters, padded with blanks; the
     // display shows the text itself.
@@ -66,6 +71,7 @@ private:
     void closeRenameBox();
 
     KorvexAudioProcessor& processor;
+    juce::Component content;   // before the children: they leave it as they go
     juce::OwnedArray<QelBut> groupButtons;
     QelGrid grid;
     QelBut writeButton { "WRITE", kButtonId, QelBut::kPictureFace };

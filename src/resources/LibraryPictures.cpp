@@ -83,7 +83,7 @@ void paintGridRow (juce::Graphics& g, int w, int h)
 
 juce::Image listThumbPicture()
 {
-    return cachedPicture ("listThumb", 36, 43, [] (juce::Graphics& g, int w, int h) { paintGrip (g, w, h, 4.0f); });
+    return cachedPicture ("listThumb", 25, 43, [] (juce::Graphics& g, int w, int h) { paintGrip (g, w, h, 4.0f); });
 }
 
 juce::Image gridThumbPicture()

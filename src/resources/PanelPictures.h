@@ -93,7 +93,7 @@ juce::Image computerKeyPicture();        // 375 x 107, drawn at the page's pictu
 juce::Image aboutPicture (int model);    // 512 x 400; model 0: Prophet-5, any other: Prophet-10
 
 // Library windows.
-juce::Image listThumbPicture();          // 36 x 43, library and preset lists
+juce::Image listThumbPicture();          // 25 x 43, library and preset lists
 // The text button's face, drawn at half size: a 200 x 48 body and a 10 x 48 right end.
 enum class LibButtonPart { body, end };
 juce::Image libButtonPicture (LibButtonPart part);

@@ -4,6 +4,7 @@
 #include "storage/BanksFile.h"
 #include "storage/FactoryData.h"
 #include "storage/FileBytes.h"
+#include "storage/KeepAside.h"
 #include "storage/PortsFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/SettingsPaths.h"
@@ -34,14 +35,6 @@ void readPortsFile (MidiCntrState& hub, const juce::File& path)
     const int choice = PortsFile::parse (bytes.getData(), bytes.getSize(), hub.getStoredPortNames());
     if (choice != 0)
         hub.getPorts().setSysexSizeChoice (choice);
-}
-
-// A banks file that was not whole is kept beside the new one, under a name
-// no earlier one holds ("Ph5_data.dat.bad", then "Ph5_data.dat(2).bad"...).
-bool keepAsBad (const juce::File& path)
-{
-    const auto bad = path.getSiblingFile (path.getFileName() + ".bad");
-    return path.moveFileTo (bad.exists() ? bad.getNonexistentSibling() : bad);
 }
 } // namespace
 
@@ -124,7 +117,8 @@ void MidiCntrState::saveBanksFile()
     if (wholeOnDisk && (image == banksAsRead || image == onDisk))
         return;
 
-    if (! wholeOnDisk && path.existsAsFile() && path.getSize() > 0 && ! keepAsBad (path))
+    // A banks file that was not whole is kept beside the new one.
+    if (! wholeOnDisk && path.existsAsFile() && path.getSize() > 0 && KeepAside::moveAside (path) == juce::File())
         return;   // the bad file could not be kept: it stays where it is
 
     if (AtomicFile::write (path, image).wasOk())

@@ -1,9 +1,7 @@
 #include "StorageFixture.h"
 
 #include "storage/AtomicFile.h"
-
-#include <csignal>
-#include <sys/resource.h>
+#include "support/FileSizeLimit.h"
 
 namespace
 {
@@ -21,30 +19,6 @@ juce::Result write (const juce::File& target, const Bytes& bytes)
 {
     return AtomicFile::write (target, bytes.data(), bytes.size());
 }
-
-// A file-size limit stops writes for root as well: the disk is "full" beyond it.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit (rlim_t bytes)
-    {
-        previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-        getrlimit (RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = bytes;
-        setrlimit (RLIMIT_FSIZE, &limited);
-    }
-
-    ~FileSizeLimit()
-    {
-        setrlimit (RLIMIT_FSIZE, &previous);
-        std::signal (SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous {};
-    void (*previousHandler) (int) = nullptr;
-};
 } // namespace
 
 using AtomicFileTest = StorageTest;

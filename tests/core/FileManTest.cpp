@@ -1,5 +1,8 @@
 #include "StorageFixture.h"
 
+#include "storage/ProgramFiles.h"
+#include "support/FileSizeLimit.h"
+#include "synth/Bank_Program.h"
 #include "ui/frame/FileMan.h"
 
 #include <optional>
@@ -65,6 +68,104 @@ TEST_F (FileManTest, ExtensionRule)
 
     for (const auto& c : cases)
         EXPECT_EQ (FileMan::applyExtensionRule (folder + c.name, c.kind), folder + c.expected) << c.name;
+}
+
+// The save dialog offers the name with its extension, so that a file kept
+// under it is listed by the open dialog of the same files.
+TEST_F (FileManTest, TheOfferedNameEndsWithTheKindsExtension)
+{
+    struct Case
+    {
+        const char* name;
+        int kind;
+        const char* offered;
+    };
+    const Case cases[] = {
+        { "Mr.Bass", 111, "Mr.Bass.fxp" },
+        { "Mr.Bass.fxp", 111, "Mr.Bass.fxp" },
+        { "Mr.Bass.FXP", 111, "Mr.Bass.FXP.fxp" },
+        { "Prophet 5 Preset Bank", 110, "Prophet 5 Preset Bank.fxb" },
+        { "Pads", 101, "Pads.p5_p" },
+        { "Pads.syx", 101, "Pads.syx" },
+        { "v1.2", 103, "v1.2.p5_b" },
+        { "Untitled", 104, "Untitled.p5_l" },
+        { "", 101, "" },
+        { "Pads", 8, "Pads" },
+    };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (FileMan::defaultNameWithExtension (c.name, c.kind), c.offered) << c.name;
+
+        FileMan files;
+        juce::String offered = "not asked";
+        files.dialogStandIn = [&] (int, int, const juce::String& name, auto answer) { offered = name; answer ({}); };
+        files.browseForFile (FileMan::kSave, c.kind, c.name, {});
+        EXPECT_EQ (offered, c.offered) << c.name;
+    }
+
+    // Opening offers no name of its own.
+    FileMan files;
+    juce::String offered = "not asked";
+    files.dialogStandIn = [&] (int, int, const juce::String& name, auto answer) { offered = name; answer ({}); };
+    files.browseForFile (FileMan::kOpen, 11, "Mr.Bass", {});
+    EXPECT_EQ (offered, "Mr.Bass");
+}
+
+// Program and group saves go through the atomic writer: on a full disk the
+// file they were to replace stays byte for byte as it was, and nothing is
+// left beside it; with room, the new file replaces it.
+TEST_F (FileManTest, AFailedSaveKeepsTheFileItWasToReplace)
+{
+    Bank_Program group ("Group");
+    for (int slot = 0; slot < kSlotsPerGroup; ++slot)
+        group.writeSlot (slot, basicProgram());
+    auto record = basicProgram();
+    record[17] = 99;
+
+    struct Case
+    {
+        const char* file;
+        std::function<void (FileMan&, std::function<void (juce::Result)>)> save;
+        juce::MemoryBlock written;
+    };
+    const Case cases[] = {
+        { "Old.p5_p", [&] (FileMan& f, auto saved) { f.chooseAndSaveProgramFile (record, "Old", saved); },
+          ProgramFiles::programFileBytes (record) },
+        { "Old.p5_b", [&] (FileMan& f, auto saved) { f.chooseAndSaveProgramGroupFile (4, group, "Old", saved); },
+          ProgramFiles::groupFileBytes (4, group) },
+    };
+
+    const auto folder = scratch.documentsFolder();
+    const Bytes old { 'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e' };
+    for (const auto& c : cases)
+    {
+        folder.deleteRecursively();
+        writeBytes (folder.getChildFile (c.file), old);
+
+        FileMan files;
+        files.dialogStandIn = [&] (int, int, const juce::String& name, auto answer) { answer (folder.getChildFile (name)); };
+        int asked = 0;
+        files.askToReplace = [&] (const juce::File&, auto answer) { ++asked; answer (true); };
+
+        std::optional<juce::Result> result;
+        {
+            const FileSizeLimit full (64);
+            c.save (files, [&] (juce::Result r) { result = r; });
+        }
+        ASSERT_TRUE (result.has_value()) << c.file;
+        EXPECT_EQ (result->getErrorMessage(), juce::String ("Could not save ") + c.file + ".");
+        EXPECT_EQ (readBytes (folder.getChildFile (c.file)), old) << c.file;
+        EXPECT_EQ (fileNamesIn (folder), juce::StringArray ({ c.file }));
+
+        result.reset();
+        c.save (files, [&] (juce::Result r) { result = r; });
+        ASSERT_TRUE (result.has_value()) << c.file;
+        EXPECT_TRUE (result->wasOk()) << c.file << " " << result->getErrorMessage();
+        EXPECT_EQ (readBytes (folder.getChildFile (c.file)), bytesOf (c.written)) << c.file;
+        EXPECT_EQ (fileNamesIn (folder), juce::StringArray ({ c.file }));
+        EXPECT_EQ (asked, 2) << c.file;
+    }
 }
 
 TEST_F (FileManTest, SavingNeverReplacesAFileWithoutAsking)

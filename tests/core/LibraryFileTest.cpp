@@ -2,10 +2,14 @@
 
 #include "library/LibraryFile.h"
 #include "library/LibraryModel.h"
+#include "storage/ProgramFiles.h"
 #include "support/FactorySlots.h"
+#include "support/FileSizeLimit.h"
 #include "synth/SysexMessages.h"
 
 #include <cstring>
+#include <functional>
+#include <unistd.h>
 
 namespace
 {
@@ -237,22 +241,162 @@ TEST_F (LibraryFileTest, ReplaceAndAppendShowAllWithNoSelection)
     EXPECT_EQ (recordBlockGetRecord (model.getRecords(), 0), factorySlot (0, 3));
 }
 
-TEST_F (LibraryFileTest, ChangedOnlyByEdits)
+TEST_F (LibraryFileTest, OnlyEditsAreKeptForTheDisk)
 {
+    using Kind = LibraryEdit::Kind;
     LibraryModel model;
-    model.replaceFromDefault (blockOf ({ factorySlot (0, 0) }));
-    EXPECT_FALSE (model.hasChanged());
+    model.replaceFromDefault (blockOf ({ factorySlot (0, 0), factorySlot (0, 1) }));
+    EXPECT_FALSE (model.hasUnsavedEdits());
 
+    // What changes nothing is no edit.
     model.setFilter (LibraryModel::kShowAll);
     model.selectRow (0);
     model.parseRecords (nullptr, 0, 0);
     model.commitPending (true);   // nothing pending
-    EXPECT_FALSE (model.hasChanged());
     EXPECT_FALSE (model.addProgram (recordBlockGetName (model.getRecords(), 0), factorySlot (0, 0)));
-    EXPECT_FALSE (model.hasChanged());
+    EXPECT_FALSE (model.renameSelected ({}, 3));
+    EXPECT_FALSE (model.hasUnsavedEdits());
 
+    model.selectRow (1);
+    ASSERT_TRUE (model.renameSelected ("Renamed", 4));
+    model.selectRow (0);
+    model.removeSelected();
+    const auto file = libraryFile ({ factorySlot (1, 0) });
+    model.parseRecords (file.data(), file.size(), 13);
+    model.commitPending (true);
     model.clear();
-    EXPECT_TRUE (model.hasChanged());
+
+    const auto& edits = model.getUnsavedEdits();
+    ASSERT_EQ (edits.size(), 4u);
+    EXPECT_EQ (edits[0].kind, Kind::rename);
+    EXPECT_EQ (edits[0].index, 1);
+    EXPECT_EQ (edits[0].before, factorySlot (0, 1));
+    EXPECT_EQ (edits[0].after, namedProgram (factorySlot (0, 1), "Renamed", 4));
+    EXPECT_EQ (edits[1].kind, Kind::remove);
+    EXPECT_EQ (edits[1].before, factorySlot (0, 0));
+    EXPECT_EQ (edits[2].kind, Kind::append);
+    EXPECT_EQ (bytesOf (edits[2].records), bytesOf (blockOf ({ factorySlot (1, 0) })));
+    EXPECT_EQ (edits[3].kind, Kind::clear);
+
+    model.markSaved();
+    EXPECT_FALSE (model.hasUnsavedEdits());
+    model.clear();   // already empty
+    EXPECT_FALSE (model.hasUnsavedEdits());
+}
+
+// Another instance's file, and this instance's edits made again on it.
+TEST_F (LibraryFileTest, EditsMadeAgainOnAnotherCopy)
+{
+    using Kind = LibraryEdit::Kind;
+    const auto a = factorySlot (0, 0), b = factorySlot (0, 1), c = factorySlot (0, 2), d = factorySlot (0, 3);
+    const auto renamed = namedProgram (b, "Renamed", 5);
+    struct Case
+    {
+        const char* what;
+        std::initializer_list<ProgramRecord> onDisk;
+        LibraryEdit edit;
+        std::initializer_list<ProgramRecord> result;
+    };
+    const Case cases[] = {
+        { "add", { a, b }, { Kind::add, 2, {}, d, {} }, { a, b, d } },
+        { "add of a record the file holds", { a, d }, { Kind::add, 2, {}, d, {} }, { a, d } },
+        { "remove from its place", { a, b, c }, { Kind::remove, 1, b, {}, {} }, { a, c } },
+        { "remove after the others moved", { d, a, b, c }, { Kind::remove, 1, b, {}, {} }, { d, a, c } },
+        { "remove of the twin at its place", { b, a, b }, { Kind::remove, 2, b, {}, {} }, { b, a } },
+        { "remove of a record already gone", { a, c }, { Kind::remove, 1, b, {}, {} }, { a, c } },
+        { "rename after the others moved", { c, a, b }, { Kind::rename, 1, b, renamed, {} }, { c, a, renamed } },
+        { "rename of a record already gone", { a }, { Kind::rename, 1, b, renamed, {} }, { a } },
+        { "clear", { a, b }, { Kind::clear, -1, {}, {}, {} }, {} },
+        { "append", { a }, { Kind::append, -1, {}, {}, blockOf ({ b, a }) }, { a, b, a } },
+        { "replace", { a, b }, { Kind::replace, -1, {}, {}, blockOf ({ c }) }, { c } },
+    };
+    for (const auto& k : cases)
+    {
+        auto records = blockOf (k.onDisk);
+        applyLibraryEdits (records, { k.edit });
+        EXPECT_EQ (bytesOf (records), bytesOf (blockOf (k.result))) << k.what;
+    }
+}
+
+// Two programs that differ in one byte only are two programs, wherever that
+// byte lies: the duplicate rule compares all 128 bytes.
+TEST_F (LibraryFileTest, ProgramsDifferingInOneByteAreBothKept)
+{
+    for (const int byte : { 0, kNameOffset, kVolumeByte, kCategoryByte, kProgramBytes - 1 })
+    {
+        const auto first = factorySlot (1, 4);
+        auto second = first;
+        second[(size_t) byte] = (juce::uint8) (second[(size_t) byte] ^ 1);
+
+        LibraryModel model;
+        const auto file = libraryFile ({ first, second, first });
+        model.parseRecords (file.data(), file.size(), 13);
+        EXPECT_EQ (model.getPendingCount(), 2) << "byte " << byte;
+
+        const auto block = blockOf ({ first });
+        EXPECT_TRUE (recordBlockContains (block, first)) << "byte " << byte;
+        EXPECT_FALSE (recordBlockContains (block, second)) << "byte " << byte;
+
+        const auto name = recordBlockGetName (block, 0);
+        EXPECT_TRUE (model.addProgram (name, first));
+        EXPECT_EQ (model.addProgram (name, second), byte != kNameOffset) << "byte " << byte;   // the name is written anew
+    }
+}
+
+TEST_F (LibraryFileTest, AFailedWriteKeepsTheOldFile)
+{
+    const auto file = scratch.getFolder().getChildFile ("Kept.p5_l");
+    ASSERT_TRUE (LibraryFile::write (file, blockOf ({ factorySlot (0, 0), factorySlot (0, 1) })).wasOk());
+    const auto old = readBytes (file);
+
+    ProgramRecordBlock larger;
+    for (int n = 0; n < 40; ++n)
+        larger.append (factorySlot (2, n).data(), (size_t) kProgramBytes);
+    juce::Result result = juce::Result::ok();
+    {
+        const FileSizeLimit fullDisk (1024);
+        result = LibraryFile::write (file, larger);
+    }
+    EXPECT_TRUE (result.failed());
+    EXPECT_EQ (readBytes (file), old);
+    EXPECT_EQ (fileNamesIn (scratch.getFolder()), juce::StringArray ("Kept.p5_l"));   // no temporary left
+}
+
+TEST_F (LibraryFileTest, WhatTheReaderFindsOnTheDisk)
+{
+    using State = LibraryFile::OnDisk::State;
+    const auto whole = libraryFile ({ factorySlot (0, 0), factorySlot (0, 1) });
+    struct Case
+    {
+        const char* what;
+        std::function<void (const juce::File&)> make;
+        State state;
+        int records;
+    };
+    const Case cases[] = {
+        { "no file", [] (const juce::File&) {}, State::missing, 0 },
+        { "a folder", [] (const juce::File& f) { f.createDirectory(); }, State::missing, 0 },
+        { "an empty file", [] (const juce::File& f) { writeBytes (f, {}); }, State::read, 0 },
+        { "the tags only", [] (const juce::File& f) { writeBytes (f, libraryFile ({})); }, State::read, 0 },
+        { "two records", [&] (const juce::File& f) { writeBytes (f, whole); }, State::read, 2 },
+        { "first byte changed", [&] (const juce::File& f) { writeBytes (f, withByte (whole, 0, 'Q')); }, State::unreadable, 0 },
+        { "a SysEx file", [] (const juce::File& f) { writeBytes (f, { 0xF0, 0x01, 0xF7 }); }, State::unreadable, 0 },
+        { "one byte over the size limit",
+          [] (const juce::File& f) {
+              writeBytes (f, libraryFile ({}));
+              // Sparse: the size without the disk space.
+              ASSERT_EQ (::truncate (f.getFullPathName().toRawUTF8(), (off_t) ProgramFiles::kMaxBytes + 1), 0);
+          },
+          State::unreadable, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = scratch.getFolder().getChildFile (juce::String ("case ") + c.what);
+        c.make (file);
+        const auto found = LibraryFile::read (file);
+        EXPECT_EQ (found.state, c.state) << c.what;
+        EXPECT_EQ (recordBlockCount (found.records), c.records) << c.what;
+    }
 }
 
 TEST_F (LibraryFileTest, GroupFileDumpsAreNotLimitedToForty)

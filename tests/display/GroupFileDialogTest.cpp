@@ -68,7 +68,7 @@ TEST (GroupFileDialog, SaveSuggestsTheGroupsNameAndLoadBringsTheProgramsBack)
     juce::String suggested;
     answerDialog (folder, "My Group", &suggested);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return saveMessage != "not called"; }, 3000));
-    EXPECT_EQ (suggested, "User 2");
+    EXPECT_EQ (suggested, "User 2.p5_b");
     EXPECT_EQ (saveMessage, "");
     const auto saved = folder.getChildFile ("My Group.p5_b");
     ASSERT_TRUE (saved.existsAsFile());

@@ -131,6 +131,32 @@ TEST (PresetManagerWindow, TheLibraryPageReadsTheDefaultLibraryOnce)
     EXPECT_EQ (c.getWindowId(), 110);
 }
 
+// A default library that cannot be read: the page says so as it opens, over
+// the whole page, and its OK leaves the empty library.
+TEST (PresetManagerWindow, TheLibraryPageTellsOfAnUnreadableDefaultLibraryAsItOpens)
+{
+    ASSERT_TRUE (hasDisplay());
+    const auto file = defaultLibraryFilePath();
+    ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (file.replaceWithText ("Not a library"));
+    WindowRig r;
+    auto& c = r.content();
+    c.getTab (1).click();
+    auto& library = *c.getLibraryPage();
+    ASSERT_TRUE (library.isAsking());
+    auto& box = *library.getDialog().getBox();
+    EXPECT_EQ (box.getPrompt(), "default_Lib..p5_l could not be read: kept as default_Lib..p5_l.bad. The library starts empty.");
+    EXPECT_EQ (box.getBounds(), library.getLocalBounds());
+    EXPECT_EQ (library.getLocalBounds(), juce::Rectangle<int> (0, 0, 1000, 528));
+    EXPECT_EQ (file.getSiblingFile ("default_Lib..p5_l.bad").loadFileAsString(), "Not a library");
+    r.writeSheet ("preset_manager_library_unreadable.png");
+
+    box.getButton (TextInputCont::kNoId).click();
+    EXPECT_FALSE (library.isAsking());
+    EXPECT_EQ (library.getList().getModel().size(), 0);
+    EXPECT_FALSE (file.exists());   // nothing written until the library changes
+}
+
 TEST (PresetManagerWindow, EscapeAndDoneHideAndReopeningKeepsThePages)
 {
     ASSERT_TRUE (hasDisplay());

@@ -71,6 +71,35 @@ TEST (FuzzLibraryReaders, LibraryFiles)
     }
 }
 
+// The duplicate scan of an import, against the plain one that compares each
+// record with every record kept before it.
+TEST (FuzzLibraryReaders, DistinctRecordsAsThePlainScanFindsThem)
+{
+    Mutator mutator (88);
+    Bank_Program group ("g");
+    group.loadFactoryBank (3);
+    const auto slots = bytesOf (concatenatedSlots (group, 8));
+    for (int run = 0; run < 2000; ++run)
+    {
+        // Records drawn from a few, so twins are common; some mutated in one byte.
+        Bytes bytes;
+        const int count = (int) mutator.below (60);
+        for (int n = 0; n < count; ++n)
+        {
+            const size_t from = mutator.below (8) * 128;
+            bytes.insert (bytes.end(), slots.begin() + (std::ptrdiff_t) from, slots.begin() + (std::ptrdiff_t) from + 128);
+            if (mutator.below (4) == 0)
+                bytes[bytes.size() - 1 - mutator.below (128)] ^= (juce::uint8) (1 + mutator.below (255));
+        }
+        bytes.resize (bytes.size() + mutator.below (128));
+
+        ProgramRecordBlock plain;
+        for (size_t at = 0; at + 128 <= bytes.size(); at += 128)
+            recordBlockAppend (plain, bytes.data() + at, 128);
+        EXPECT_EQ (bytesOf (recordBlockDistinct (bytes.data(), bytes.size())), bytesOf (plain));
+    }
+}
+
 TEST (FuzzLibraryReaders, PresetAndBankFiles)
 {
     Mutator mutator (77);

@@ -2,6 +2,7 @@
 
 #include "storage/FactoryData.h"
 #include "support/Bytes.h"
+#include "synth/DSI_Program.h"
 #include "synth/ProgramRecord.h"
 
 #include <cstring>
@@ -19,4 +20,15 @@ inline Bytes factoryGroup (int group)
 {
     const auto* bytes = FactoryData::group (group);
     return Bytes (bytes, bytes + kGroupBytes);
+}
+
+// The record with a name and category of its own.
+inline ProgramRecord namedProgram (const ProgramRecord& from, const juce::String& name, int category)
+{
+    DSI_Program program;
+    program.setRecord (from);
+    program.setName (name);
+    auto record = program.getData();
+    record[(size_t) kCategoryByte] = (juce::uint8) category;
+    return record;
 }

@@ -242,6 +242,17 @@ TEST (BankView, OpeningShowsTheCurrentGroupWithTheCurrentSlotSelectedAndInView)
     ASSERT_NE (preview, nullptr);
     EXPECT_EQ (preview->getBounds(), juce::Rectangle<int> (420, 40, 705, 132));
     EXPECT_FLOAT_EQ (preview->getScale(), 0.4f);
+    // Shown whole in the view: at its size where there is room, else smaller
+    // from the same corner (view width -> the preview's right edge as laid
+    // out; below the view's design size the whole view is scaled as well).
+    for (const auto& [width, right] : std::vector<std::pair<int, int>> { { 1200, 1125 }, { 1135, 1125 }, { 1000, 990 }, { 454, 850 } })
+    {
+        r.view.layoutForSize (width, 500);
+        const auto laidOut = r.view.getContent().getLocalArea (preview, preview->getLocalBounds());
+        EXPECT_EQ (laidOut.getTopLeft(), juce::Point<int> (420, 40)) << width;
+        EXPECT_NEAR (laidOut.getRight(), right, 1) << width;   // a scaled edge may round up
+        EXPECT_TRUE (r.view.getLocalBounds().contains (r.view.getLocalArea (preview, preview->getLocalBounds()))) << width;
+    }
     EXPECT_EQ (preview->getShadingColour(), juce::Colour (0x88030403));
     r.view.prepareToOpen();
     EXPECT_EQ (r.view.getPreview(), preview);

@@ -37,7 +37,8 @@ TEST_F (EditorFrameTest, AboutPagePlaceInAThousandBySevenHundredFrame)
     frame().setSize (1000, 700);
     auto* page = frame().windowAs<AboutPanel> (FrameWindow::about);
     ASSERT_NE (page, nullptr);
-    EXPECT_EQ (page->getPicturePosition(), juce::Point<int> (200, 80));
+    // centred by the picture's own width (512), a third of the way down
+    EXPECT_EQ (page->getPicturePosition(), juce::Point<int> (244, 80));
     EXPECT_EQ (page->getVersionLine(), "Version 1.4.1 - October 16, 2023");
 }
 

@@ -46,12 +46,6 @@ struct MenuRig : ProcessorRig
     RecordingFrame frame;
     FrameMenuContext context { hub, clipboard, frame };
 };
-
-// The edit-buffer dump of a record: F0 01 32 03, the record packed, F7.
-Bytes editBufferDumpOf (const ProgramRecord& record)
-{
-    return join<juce::uint8> ({ { 0xF0, 0x01, 0x32, 0x03 }, SimulatedSynth::pack (record), { 0xF7 } });
-}
 } // namespace
 
 TEST (FrameMenus, ItemTextsExactly)
@@ -196,6 +190,8 @@ TEST (FrameMenus, ProgramMenuCopySaveAndLoad)
     EXPECT_EQ (rig.clipboard.getName(), "Brass Stab      ");
     EXPECT_EQ (rig.sent(), std::vector<Bytes> { editBufferDumpOf (namedRecord ("Brass Stab", 22)) });
 
+    // an edit since the click: Save still writes the slot
+    rig.hub.setEditBuffer (namedRecord ("Warm Pad", 11));
     FrameMenus::applyProgramChoice (rig.context, 2, 7, 3);
     EXPECT_EQ (rig.frame.take(), Calls { "save file Brass Stab" });
     EXPECT_EQ (rig.frame.savedRecord, namedRecord ("Brass Stab", 22));

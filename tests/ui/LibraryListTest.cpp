@@ -156,6 +156,111 @@ TEST (LibraryList, TenThousandRecordsLoadFilterAndScroll)
     EXPECT_EQ (shot.getWidth(), 334);
 }
 
+// ---- what a row shows --------------------------------------------------------------------
+
+namespace
+{
+// The columns of a row's face that hold text: pixels that differ clearly
+// from the face's own colour, between the outline's left and right ends.
+std::vector<bool> inkColumns (const juce::Image& shot, int rowTop, juce::Colour face, int width)
+{
+    std::vector<bool> ink ((size_t) width, false);
+    for (int x = 3; x < width - 3; ++x)
+        for (int y = rowTop + 7; y < rowTop + ProgramListView::kRowHeight - 7; ++y)
+        {
+            const auto p = shot.getPixelAt (x, y);
+            const int difference = std::abs (p.getRed() - face.getRed()) + std::abs (p.getGreen() - face.getGreen())
+                                   + std::abs (p.getBlue() - face.getBlue());
+            if (difference > 60)
+                ink[(size_t) x] = true;
+        }
+    return ink;
+}
+
+int firstInk (const std::vector<bool>& ink, int from, int to)
+{
+    for (int x = from; x < to; ++x)
+        if (ink[(size_t) x])
+            return x;
+    return -1;
+}
+
+int lastInk (const std::vector<bool>& ink, int from, int to)
+{
+    for (int x = to - 1; x >= from; --x)
+        if (ink[(size_t) x])
+            return x;
+    return -1;
+}
+
+// A library list of 10,000 rows scrolled to its end, the last record named
+// and in a category of the test's choosing; row 10,000 is drawn at the bottom.
+juce::Image lastOfTenThousand (const juce::String& name, int category, bool selected)
+{
+    LibraryList l (9999);
+    auto records = l.list.getModel().getRecords();
+    const auto last = namedProgram (factorySlot (4, 39), name, category);
+    records.append (last.data(), last.size());
+    l.list.replaceFromDefault (records);
+    l.list.setScroll (1000000);
+    if (selected)
+        l.list.selectRow (9999);
+    return l.list.createComponentSnapshot (l.list.getLocalBounds());
+}
+} // namespace
+
+// The thumb is drawn whole, inside the list, on both lists.
+TEST (ProgramLists, TheScrollThumbLiesWhollyInsideTheList)
+{
+    LibraryList library (40);
+    PageRig rig;
+    Plugin_File presets { rig.processor };
+    presets.setIndexList ({ 50, 180, 0, 0 });
+    presets.setRowWidth (302);
+    presets.setBounds (20, 10, 334, 510);
+
+    for (ProgramListView* list : { (ProgramListView*) &library.list, (ProgramListView*) &presets })
+        for (const int position : { 0, 12, 25 })
+        {
+            list->setScroll (position);
+            list->createComponentSnapshot (list->getLocalBounds());
+            const auto thumb = list->getThumbBounds();
+            EXPECT_TRUE (list->getLocalBounds().contains (thumb)) << thumb.toString().toStdString();
+            EXPECT_GE (thumb.getWidth(), 20);
+        }
+}
+
+// Row 10,000's number ends before the name, and sixteen W's end before the
+// category, in the plain and in the bold (selected) face.
+TEST (ProgramLists, LongNumbersAndWideNamesKeepClearOfTheTextBeside)
+{
+    constexpr int bottomRow = 14 * ProgramListView::kRowHeight;
+    constexpr int nameX = 44, rowWidth = 302;
+    constexpr int kClearColumns = 3;   // between two texts, so they read apart
+    for (const bool selected : { false, true })
+    {
+        const auto face = juce::Colour (selected ? 0xff7b7f95 : 0xff3b3b43);
+        const auto withName = inkColumns (lastOfTenThousand ("WWWWWWWWWWWWWWWW", 14, selected), bottomRow, face, rowWidth);
+        const auto withoutName = inkColumns (lastOfTenThousand ({}, 14, selected), bottomRow, face, rowWidth);
+
+        // Without a name: the number at the left, the category at the right.
+        const int numberEnd = lastInk (withoutName, 0, nameX + 20);
+        const int categoryStart = firstInk (withoutName, nameX + 20, rowWidth);
+        ASSERT_GT (numberEnd, 30) << selected;
+        ASSERT_GT (categoryStart, nameX + 20) << selected;
+        EXPECT_GE (nameX - numberEnd - 1, kClearColumns) << selected;
+
+        // The name's own columns end before the category's.
+        int nameEnd = -1;
+        for (int x = nameX; x < rowWidth; ++x)
+            if (withName[(size_t) x] && ! withoutName[(size_t) x])
+                nameEnd = x;
+        EXPECT_GT (nameEnd, nameX + 100) << selected;
+        EXPECT_GE (categoryStart - nameEnd - 1, kClearColumns) << selected;
+        EXPECT_EQ (lastInk (withName, 0, rowWidth), lastInk (withoutName, 0, rowWidth)) << selected;   // the category is whole
+    }
+}
+
 // ---- the preset list ------------------------------------------------------------------
 
 namespace

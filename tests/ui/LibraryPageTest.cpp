@@ -6,9 +6,13 @@
 #include "storage/SettingsPaths.h"
 #include "synth/ParameterTable.h"
 #include "support/FactorySlots.h"
+#include "support/FileSizeLimit.h"
 #include "support/HostEventRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
 
 namespace
 {
@@ -42,6 +46,15 @@ struct LibraryRig : PageRig
     void loadGroup (int group)
     {
         page->loadMenuChosen (100 + group);
+    }
+
+    // ADD CURRENT with a built-in program of its own as the edit buffer.
+    void addCurrent (const juce::String& name, int slot = 0)
+    {
+        hub.setEditBuffer (factorySlot (4, slot));
+        press (LibClass::kAddCurrent);
+        box().getNameField().setText (name);
+        answer (TextInputCont::kOkId);
     }
 
     std::unique_ptr<LibClass> page = std::make_unique<LibClass> (processor);
@@ -374,7 +387,7 @@ TEST (LibraryPage, SaveWritesTheLibraryFile)
     r.answers.next.push_back (r.file ("Mine"));
     r.press (LibClass::kSave);
     EXPECT_EQ (r.answers.asked.back().kind, 104);
-    EXPECT_EQ (r.answers.asked.back().defaultName, "Untitled");
+    EXPECT_EQ (r.answers.asked.back().defaultName, "Untitled.p5_l");
     const auto written = bytesOf (r.file ("Mine.p5_l"));
     EXPECT_EQ (written.size(), 40u * 128 + 26);
     EXPECT_EQ (slice (written, 13, 13 + 5120), factoryGroup (0));
@@ -462,15 +475,208 @@ TEST (DefaultLibrary, ReadWhenThePageIsMadeAndWrittenOnlyWhenChanged)
     EXPECT_EQ (r.model().size(), 0);
 }
 
-TEST (DefaultLibrary, AFileWithoutTheTagIsNotRead)
+// The default library file's bytes; empty when there is none.
+Bytes defaultLibraryBytes()
 {
-    const auto file = defaultLibraryFilePath();
-    auto bytes = libraryBytes ({ factorySlot (0, 1) });
-    bytes[0] = 'Q';
-    writeFile (file, bytes);
+    return bytesOf (defaultLibraryFilePath());
+}
+
+TEST (DefaultLibrary, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver)
+{
+    auto damaged = libraryBytes ({ factorySlot (0, 1), factorySlot (0, 2) });
+    damaged[0] = 'Q';
+    struct Case
     {
+        const char* what;
+        std::function<void (const juce::File&)> make;
+        const char* keptAs;
+    };
+    const Case cases[] = {
+        { "lead tag damaged", [&] (const juce::File& file) { writeFile (file, damaged); }, "default_Lib..p5_l.bad" },
+        { "over the size limit",
+          [] (const juce::File& file) {
+              writeFile (file, libraryBytes ({ factorySlot (0, 1) }));
+              // Sparse: the size without the disk space.
+              ASSERT_EQ (::truncate (file.getFullPathName().toRawUTF8(), (off_t) ProgramFiles::kMaxBytes + 1), 0);
+          },
+          "default_Lib..p5_l.bad" },
+        { "a second one after an earlier was kept",
+          [&] (const juce::File& file) {
+              writeFile (file.getSiblingFile ("default_Lib..p5_l.bad"), { 1, 2, 3 });
+              writeFile (file, damaged);
+          },
+          "default_Lib..p5_l(2).bad" },
+    };
+    for (const auto& c : cases)
+    {
+        const ScratchFolder run;
+        const auto file = defaultLibraryFilePath();
+        c.make (file);
+        const auto size = file.getSize();
+        const auto before = defaultLibraryBytes();
+
         LibraryRig r;
-        EXPECT_EQ (r.model().size(), 0);
+        ASSERT_TRUE (r.asking()) << c.what;
+        EXPECT_EQ (r.question(), juce::String ("default_Lib..p5_l could not be read: kept as ") + c.keptAs + ". The library starts empty.") << c.what;
+        EXPECT_EQ (r.model().size(), 0) << c.what;
+        const auto kept = file.getSiblingFile (c.keptAs);
+        EXPECT_EQ (kept.getSize(), size) << c.what;
+        if (size < 1000)
+        {
+            EXPECT_EQ (bytesOf (kept), before) << c.what;
+        }
+        r.answer (kNo);   // the message's OK
+        EXPECT_FALSE (r.asking());
+
+        // One ADD CURRENT: a new default library of one record; the kept file is as it was.
+        r.addCurrent ("Fresh");
+        r.page.reset();
+        EXPECT_EQ (defaultLibraryBytes().size(), 128u + 26) << c.what;
+        EXPECT_EQ (kept.getSize(), size) << c.what;
     }
-    EXPECT_EQ (bytesOf (file), bytes);
+}
+
+// Each change is on the disk as soon as it is made, while the page stays open.
+TEST (DefaultLibrary, EveryChangeReachesTheDiskAtOnce)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (LibraryRig&)> change;
+        int size;
+    };
+    const Case cases[] = {
+        { "add", [] (LibraryRig& r) { r.addCurrent ("Added"); }, 41 },
+        { "rename",
+          [] (LibraryRig& r) {
+              r.page->getList().selectRow (3);
+              r.press (LibClass::kRename);
+              r.box().getNameField().setText ("Renamed");
+              r.answer (kOk);
+          },
+          40 },
+        { "delete",
+          [] (LibraryRig& r) {
+              r.page->getList().selectRow (3);
+              r.press (LibClass::kDelete);
+              r.answer (kOk);
+          },
+          39 },
+        { "clear",
+          [] (LibraryRig& r) {
+              r.press (LibClass::kClearAll);
+              r.answer (kNo);
+          },
+          0 },
+        { "import appended",
+          [] (LibraryRig& r) {
+              r.loadGroup (2);
+              r.answer (kOk);
+          },
+          80 },
+        { "import replacing",
+          [] (LibraryRig& r) {
+              r.loadGroup (2);
+              r.answer (kNo);
+              r.answer (kNo);
+          },
+          40 },
+    };
+    for (const auto& c : cases)
+    {
+        const ScratchFolder run;
+        LibraryRig r;
+        r.loadGroup (0);   // an empty library takes it without a question
+        ASSERT_EQ (defaultLibraryBytes(), bytesOf (LibraryFile::buildImage (r.model().getRecords())));
+
+        c.change (r);
+        EXPECT_FALSE (r.asking()) << c.what;
+        EXPECT_EQ (r.model().size(), c.size) << c.what;
+        EXPECT_EQ (defaultLibraryBytes(), bytesOf (LibraryFile::buildImage (r.model().getRecords()))) << c.what;
+    }
+}
+
+TEST (DefaultLibrary, AFailedWriteIsReportedAndLosesNothing)
+{
+    LibraryRig r;
+    r.loadGroup (0);
+    const auto before = defaultLibraryBytes();
+    ASSERT_EQ (before.size(), 40u * 128 + 26);
+
+    {
+        const FileSizeLimit fullDisk (1024);
+        r.addCurrent ("Added");
+        EXPECT_EQ (r.question(), "Could not save default_Lib..p5_l.");
+        r.answer (kNo);
+        EXPECT_EQ (defaultLibraryBytes(), before);
+        EXPECT_EQ (r.model().size(), 41);   // still in the library
+
+        // Closing under a full disk leaves the file as it was, and says nothing.
+        LibraryRig second;
+        second.addCurrent ("Second", 5);
+        second.page.reset();
+        EXPECT_EQ (defaultLibraryBytes(), before);
+    }
+    EXPECT_TRUE (defaultLibraryFilePath().getParentDirectory().findChildFiles (juce::File::findFiles, false, "*.tmp-*").isEmpty());
+
+    // The next change writes the earlier one too.
+    r.page->getList().selectRow (0);
+    r.press (LibClass::kRename);
+    r.box().getNameField().setText ("Renamed");
+    r.answer (kOk);
+    EXPECT_FALSE (r.asking());
+    EXPECT_EQ (defaultLibraryBytes(), bytesOf (LibraryFile::buildImage (r.model().getRecords())));
+    EXPECT_TRUE (r.names().contains ("Added"));
+}
+
+// Two instances on one settings folder: neither undoes what the other did.
+TEST (DefaultLibrary, TwoInstancesKeepEachOthersChanges)
+{
+    ProgramRecordBlock ten;
+    for (int n = 0; n < 10; ++n)
+        ten.append (factorySlot (1, n).data(), (size_t) kProgramBytes);
+    writeFile (defaultLibraryFilePath(), bytesOf (LibraryFile::buildImage (ten)));
+
+    auto a = std::make_unique<LibraryRig>();
+    LibraryRig b;   // read the file before A changed it
+    a->addCurrent ("From A");
+    a->page.reset();
+    EXPECT_EQ (LibraryFile::read (defaultLibraryFilePath()).records.getSize(), 11u * 128);
+
+    // B deletes its fourth record: A's addition stays, and B now shows it.
+    const auto fourth = factorySlot (1, 3);
+    b.page->getList().selectRow (3);
+    b.press (LibClass::kDelete);
+    b.answer (kOk);
+    EXPECT_FALSE (b.asking());
+    auto onDisk = [] { return LibraryFile::read (defaultLibraryFilePath()).records; };
+    ASSERT_EQ (recordBlockCount (onDisk()), 10);
+    EXPECT_EQ (recordBlockGetName (onDisk(), 9).trimEnd(), "From A");
+    EXPECT_FALSE (recordBlockContains (onDisk(), fourth));
+    EXPECT_EQ (bytesOf (b.model().getRecords()), bytesOf (onDisk()));
+
+    // An instance that read the file before B's next delete renames a
+    // record that has moved up on the disk meanwhile.
+    LibraryRig stale;
+    stale.page->getList().selectRow (5);
+    const auto sixth = recordBlockGetRecord (stale.model().getRecords(), 5);
+    b.page->getList().selectRow (0);
+    b.press (LibClass::kDelete);
+    b.answer (kOk);
+    stale.press (LibClass::kRename);
+    stale.box().getNameField().setText ("Stale rename");
+    stale.answer (kOk);
+    EXPECT_FALSE (stale.asking());
+
+    const auto records = onDisk();
+    ASSERT_EQ (recordBlockCount (records), 9);
+    EXPECT_EQ (recordBlockGetName (records, 4).trimEnd(), "Stale rename");
+    EXPECT_FALSE (recordBlockContains (records, sixth));
+    EXPECT_FALSE (recordBlockContains (records, factorySlot (1, 0)));
+    EXPECT_EQ (bytesOf (stale.model().getRecords()), bytesOf (records));
+
+    // Closing changes nothing more.
+    stale.page.reset();
+    b.page.reset();
+    EXPECT_EQ (bytesOf (onDisk()), bytesOf (records));
 }

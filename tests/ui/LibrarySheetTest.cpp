@@ -1,10 +1,15 @@
 #include "LibraryTestSupport.h"
+#include "PresetManagerTestSupport.h"
 #include "SheetOutput.h"
 
 #include "library/BankComp.h"
 #include "library/GroupTransferControl.h"
+#include "library/LibClass.h"
+#include "library/LibraryFile.h"
 #include "library/WriteSnd.h"
+#include "storage/SettingsPaths.h"
 #include "support/ExpectedCodes.h"
+#include "support/FactorySlots.h"
 
 #include <gtest/gtest.h>
 
@@ -64,4 +69,39 @@ TEST (LibrarySheet, BankViewWriteWindowAndTransfer)
     window.setVisible (true);
     window.openRenameBox();
     writeBoth (window, "write-window");
+}
+
+// The LIBRARY page as the Preset Manager shows it (1,000 x 528): a library of
+// 10,000 programs scrolled to its end, with wide names in long categories and
+// the last row selected; and the message of a default library that could not
+// be read.
+TEST (LibrarySheet, LibraryPageAtTenThousandProgramsAndAnUnreadableLibrary)
+{
+    const char* names[] = { "WWWWWWWWWWWWWWWW", "Mmmmmmmmmmmmmmmm", "Brass Section", "Glass Keys" };
+    ProgramRecordBlock records;
+    for (int n = 0; n < 10000; ++n)
+    {
+        const auto r = namedProgram (factorySlot (n / 40 % 5, n % 40), n >= 9990 ? names[n % 4] : "Program " + juce::String (n),
+                                     n % 20);
+        records.append (r.data(), r.size());
+    }
+    ASSERT_TRUE (LibraryFile::write (defaultLibraryFilePath(), records).wasOk());
+
+    PageRig rig;
+    {
+        LibClass page (rig.processor);
+        page.setBounds (0, 50, 1000, 528);
+        page.openDefaultLibrary();
+        page.getList().setScroll (1000000);
+        page.getList().selectRow (9998);
+        writeBoth (page, "library-page-10000");
+    }
+
+    auto bytes = bytesOf (defaultLibraryFilePath());
+    bytes[0] = 'Q';
+    ASSERT_TRUE (defaultLibraryFilePath().replaceWithData (bytes.data(), bytes.size()));
+    LibClass page (rig.processor);
+    page.setBounds (0, 50, 1000, 528);
+    page.openDefaultLibrary();
+    writeBoth (page, "library-page-unreadable");
 }

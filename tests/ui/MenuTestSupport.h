@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Bytes.h"
+#include "support/SimulatedSynth.h"
 #include "synth/DSI_Program.h"
 #include "ui/frame/FrameMenuTarget.h"
 
@@ -32,6 +34,12 @@ inline ProgramRecord namedRecord (const char* name, juce::uint8 fill)
     ProgramName::write (record.data() + 65, name);
     record[93] = 3;
     return record;
+}
+
+// The edit-buffer dump of a record: F0 01 32 03, the record packed, F7.
+inline Bytes editBufferDumpOf (const ProgramRecord& record)
+{
+    return join<juce::uint8> ({ { 0xF0, 0x01, 0x32, 0x03 }, SimulatedSynth::pack (record), { 0xF7 } });
 }
 
 // The frame as the menus see it: every call written down; a file dialog

@@ -46,7 +46,7 @@ TEST (PicturesCatalog, EveryPictureHasTheSizeTheScreensDrawItAt)
         { "wheel well", { 81, 206 } },      { "wheel strip", { 1891, 200 } },      { "octave strip", { 269, 18 } },
         { "velocity box", { 27, 13 } },     { "tool bar", { 2180, 184 } },         { "Prophet-5 plate", { 300, 60 } },
         { "Prophet-10 plate", { 300, 60 } }, { "computer keys", { 375, 107 } },    { "Prophet-5 about", { 512, 400 } },
-        { "Prophet-10 about", { 512, 400 } }, { "list thumb", { 36, 43 } },        { "library button body", { 200, 48 } },
+        { "Prophet-10 about", { 512, 400 } }, { "list thumb", { 25, 43 } },        { "library button body", { 200, 48 } },
         { "library button end", { 10, 48 } }, { "window buttons", { 54, 30 } },    { "grid row", { 240, 62 } },
         { "grid thumb", { 18, 31 } },
 

@@ -232,7 +232,7 @@ void paintFrameInUse (juce::Graphics& g)
     g.drawImage (windowButtonsPicture(), 980, 130, 17, 15, 36, 0, 17, 15);
     g.setColour (juce::Colour (0x50323030));
     g.fillRoundedRectangle (304.0f, 160.0f, 36.0f, 60.0f, 3.0f);
-    g.drawImage (listThumbPicture(), 304, 168, 36, 43, 0, 0, 36, 43);
+    g.drawImage (listThumbPicture(), 304, 168, 25, 43, 0, 0, 25, 43);
     g.setColour (juce::Colour (0x40000000));
     g.drawImage (gridRowPicture(), 360, 160, 300, 40, 0, 0, 240, 62);
     g.setColour (juce::Colour (0xcc000000));

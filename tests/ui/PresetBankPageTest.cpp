@@ -92,7 +92,7 @@ TEST (PresetBankPage, PresetFileRoundTrip)
     const auto file = r.file ("Preset.fxp");
     r.save (Plugin_Bank::kSavePresetFile, file);
     EXPECT_EQ (r.answers.asked.back().kind, 111);
-    EXPECT_EQ (r.answers.asked.back().defaultName, "Pads WarmWide");
+    EXPECT_EQ (r.answers.asked.back().defaultName, "Pads WarmWide.fxp");
     const auto bytes = bytesOf (file);
     ASSERT_EQ (bytes.size(), 156u);
     EXPECT_EQ (firstBytes (bytes, 28), bytesOfText (kPresetHeader));
@@ -110,6 +110,27 @@ TEST (PresetBankPage, PresetFileRoundTrip)
     EXPECT_GE (host.getProgramChanges(), 1);   // the host reads the new name
 }
 
+// Saved under the name the dialog offers, a preset whose name holds a dot
+// still gets its ".fxp", so the page's own open dialog lists the file.
+TEST (PresetBankPage, APresetNamedWithADotIsSavedWithItsExtension)
+{
+    BankRig r;
+    r.processor.changeProgramName (3, "Mr.Bass");
+    r.processor.setCurrentProgram (3);
+    r.answers.keepOfferedNameIn = ScratchFolder::current().getFolder();
+    r.page.saveMenuChosen (Plugin_Bank::kSavePresetFile);
+    EXPECT_EQ (r.answers.asked.back().defaultName, "Mr.Bass.fxp");
+
+    const auto file = r.file ("Mr.Bass.fxp");
+    ASSERT_TRUE (file.existsAsFile());
+    EXPECT_FALSE (r.file ("Mr.Bass").exists());
+    EXPECT_TRUE (file.getFileName().matchesWildcard (FileMan::findKind (11)->patterns[0], ! juce::File::areFileNamesCaseSensitive()));
+
+    BankRig other;
+    other.load (Plugin_Bank::kLoadPresetFile, file);
+    EXPECT_EQ (other.processor.getProgramName (other.processor.getCurrentProgram()), "Mr.Bass");
+}
+
 TEST (PresetBankPage, BankFileRoundTripAndTheEditBufferFollows)
 {
     BankRig r;
@@ -118,7 +139,7 @@ TEST (PresetBankPage, BankFileRoundTripAndTheEditBufferFollows)
     const auto file = r.file ("Bank.fxb");
     r.save (Plugin_Bank::kSaveBankFile, file);
     EXPECT_EQ (r.answers.asked.back().kind, 110);
-    EXPECT_EQ (r.answers.asked.back().defaultName, "Prophet 5 Preset Bank");
+    EXPECT_EQ (r.answers.asked.back().defaultName, "Prophet 5 Preset Bank.fxb");
     const auto bytes = bytesOf (file);
     ASSERT_EQ (bytes.size(), 5273u);
     EXPECT_EQ (firstBytes (bytes, 24), bytesOfText (kBankHeader));
@@ -212,6 +233,9 @@ TEST (PresetBankPage, ForeignPresetAndBankFilesChangeNothingAndSaySo)
     };
     auto otherHeader = bytesOf (preset);
     otherHeader[4] = 'X';
+    // A bank block of another format: the right size, another header.
+    auto otherBank = bytesOf (bank);
+    otherBank[4] = 'X';
     const Case cases[] = {
         { "preset of 155 bytes", Plugin_Bank::kLoadPresetFile, firstBytes (bytesOf (preset), 155), "In.fxp is not a preset file." },
         { "preset of 157 bytes", Plugin_Bank::kLoadPresetFile, join<juce::uint8> ({ bytesOf (preset), { 0 } }), "In.fxp is not a preset file." },
@@ -219,6 +243,8 @@ TEST (PresetBankPage, ForeignPresetAndBankFilesChangeNothingAndSaySo)
         { "a bank chosen as a preset", Plugin_Bank::kLoadPresetFile, bytesOf (bank), "In.fxp is not a preset file." },
         { "bank of 5,143 bytes", Plugin_Bank::kLoadBankFile, firstBytes (bytesOf (bank), 5143), "In.fxp is not a preset bank file." },
         { "a preset chosen as a bank", Plugin_Bank::kLoadBankFile, bytesOf (preset), "In.fxp is not a preset bank file." },
+        { "bank with another header", Plugin_Bank::kLoadBankFile, otherBank, "In.fxp is not a preset bank file." },
+        { "forty programs with another header", Plugin_Bank::kLoadBankFile, firstBytes (otherBank, 5144), "In.fxp is not a preset bank file." },
         { "a group file of no dump", Plugin_Bank::kLoadGroupFile, { 0xF0, 0x01, 0xF7 }, "No programs found in In.fxp." },
     };
     for (const auto& c : cases)

@@ -6,8 +6,8 @@
 #include "plugin/KorvexAudioProcessor.h"
 #include "resources/Fonts.h"
 #include "support/Bytes.h"
+#include "support/FactorySlots.h"
 #include "support/ScratchFolder.h"
-#include "synth/DSI_Program.h"
 #include "ui/frame/FileMan.h"
 
 #include <deque>
@@ -16,7 +16,9 @@
 #include <vector>
 
 // Answers a FileMan's dialogs in place of a person: each dialog gets the next
-// file of the queue, an empty File (a cancel) once the queue is empty.
+// file of the queue; once the queue is empty, a save dialog keeps the name it
+// offers in `keepOfferedNameIn` when that is set, and everything else is
+// cancelled (an empty File).
 struct DialogAnswers
 {
     struct Asked
@@ -35,11 +37,16 @@ struct DialogAnswers
                 file = next.front();
                 next.pop_front();
             }
+            else if (mode == FileMan::kSave && keepOfferedNameIn != juce::File())
+            {
+                file = keepOfferedNameIn.getChildFile (name);
+            }
             answer (file);
         };
     }
 
     std::deque<juce::File> next;
+    juce::File keepOfferedNameIn;
     std::vector<Asked> asked;
 };
 
@@ -66,17 +73,6 @@ struct PageRig
 
     juce::File file (const char* name) const { return ScratchFolder::current().getFolder().getChildFile (name); }
 };
-
-// The record with a name and category of its own.
-inline ProgramRecord namedProgram (const ProgramRecord& from, const juce::String& name, int category)
-{
-    DSI_Program program;
-    program.setRecord (from);
-    program.setName (name);
-    auto record = program.getData();
-    record[(size_t) kCategoryByte] = (juce::uint8) category;
-    return record;
-}
 
 // What a list told its listeners, in order.
 struct ListLog : QelFileListener, PlugFileListener

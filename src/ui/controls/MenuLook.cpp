@@ -50,8 +50,11 @@ void showMenuAsync (juce::PopupMenu menu, juce::Component& owner, MenuPlacement 
     std::shared_ptr<juce::LookAndFeel> look = createMenuLookAndFeel();
     menu.setLookAndFeel (look.get());
 
-    // The target also gives the menu the owner's scale when shown at the mouse.
-    auto options = juce::PopupMenu::Options().withTargetComponent (&owner);
+    // Inside the window of the owner (the editor, or the Preset Manager's
+    // window), whatever its size: a long menu takes columns there rather
+    // than reaching past the window. Drawn at the window's own scale, not
+    // a scaled-down page's.
+    auto options = juce::PopupMenu::Options().withTargetComponent (&owner).withParentComponent (owner.getTopLevelComponent());
     if (placement == MenuPlacement::atMouse)
         options = options.withMousePosition();
     menu.showMenuAsync (options, [look, callback] (int result) { callback (result); });

@@ -15,7 +15,8 @@ enum class MenuPlacement
     atMouse
 };
 
-// Shows the menu with its own menu look, without waiting. onResult gets the
+// Shows the menu with its own menu look, inside the owner's window, without
+// waiting. onResult gets the
 // chosen id, 0 when the menu was dismissed, and is only called while owner
 // still exists: a host closing the editor under an open menu is harmless.
 // With no display the menu counts as dismissed.

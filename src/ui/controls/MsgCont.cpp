@@ -1,10 +1,8 @@
 #include "ui/controls/MsgCont.h"
 
 MsgCont::MsgCont (const juce::String& text, int width, int height)
-    : boxX ((width - kBoxWidth) / 2), boxY ((height - kBoxHeight) / 2)
 {
     label.setText (text, juce::dontSendNotification);
-    label.setBounds (boxX, boxY + 10, kBoxWidth, 24);
     label.setFont (juce::Font ("Arial", 18.0f, juce::Font::plain));
     label.setJustificationType (juce::Justification::centred);
     label.setEditable (false);
@@ -13,11 +11,11 @@ MsgCont::MsgCont (const juce::String& text, int width, int height)
     label.setColour (juce::Label::backgroundWhenEditingColourId, juce::Colours::transparentBlack);
     addAndMakeVisible (label);
 
-    okButton.setGeometry (boxX + 368, boxY + 64, 60, 24);
+    okButton.setGeometry (0, 0, 60, 24);
     addAndMakeVisible (okButton);
     okButton.addListener (this);
 
-    cancelButton.setGeometry (boxX + 280, boxY + 64, 60, 24);
+    cancelButton.setGeometry (0, 0, 60, 24);
     addChildComponent (cancelButton);
     cancelButton.addListener (this);
 
@@ -28,6 +26,15 @@ MsgCont::MsgCont (const juce::String& text, int width, int height)
     // The box is not on screen yet: it takes the keys once its owner shows it.
     enterModalState (false);
     setVisible (true);
+}
+
+void MsgCont::resized()
+{
+    boxX = (getWidth() - kBoxWidth) / 2;
+    boxY = (getHeight() - kBoxHeight) / 2;
+    label.setBounds (boxX, boxY + 10, kBoxWidth, 24);
+    okButton.setTopLeftPosition (boxX + 368, boxY + 64);
+    cancelButton.setTopLeftPosition (boxX + 280, boxY + 64);
 }
 
 void MsgCont::parentHierarchyChanged()

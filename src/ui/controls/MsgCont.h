@@ -15,6 +15,8 @@ public:
     static constexpr int kBoxHeight = 100;
     static constexpr int kOkId = 1201;
     static constexpr int kCancelId = 1202;
+    // The box with its shadow and a margin: a smaller editor shows it scaled.
+    static constexpr juce::Point<int> kDesignSize { kBoxWidth + 30, kBoxHeight + 30 };
 
     // Built over an area of width x height (the editor's size): visible,
     // in front and modal.
@@ -30,12 +32,14 @@ public:
     int getRequestCode() const { return requestCode; }
 
     void paint (juce::Graphics&) override;
+    // The box is centred in whatever the box covers.
+    void resized() override;
     void parentHierarchyChanged() override;
 
 private:
     void axButtonEvent (int event, int buttonId) override;
 
-    const int boxX, boxY;
+    int boxX = 0, boxY = 0;
     const int requestCode = 0;
     juce::Label label;
     AxBut okButton { "OK", kOkId };

@@ -13,11 +13,11 @@ AboutPanel::AboutPanel (const juce::String& versionText, int displayMs, int mode
     }
 }
 
-void AboutPanel::placeIn (int w, int h)
+void AboutPanel::resized()
 {
-    setBounds (0, 0, w, h);
-    pictureX = (w - kPanelWidth) / 2;
-    pictureY = (h - kPanelHeight) / 3;
+    // Centred by the width it is drawn with, not the panel's.
+    pictureX = (getWidth() - picture.getWidth()) / 2;
+    pictureY = (getHeight() - kPanelHeight) / 3;
     repaint();
 }
 

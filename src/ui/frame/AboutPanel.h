@@ -10,16 +10,19 @@ class AboutPanel : public juce::Component,
                    public juce::Timer
 {
 public:
+    // The area the page is laid out for; a smaller editor shows it scaled.
     static constexpr int kPanelWidth = 600;
     static constexpr int kPanelHeight = 460;
+    static constexpr juce::Point<int> kDesignSize { kPanelWidth, kPanelHeight };
 
     // displayMs above 0: the page asks to close after that long. Model 0 shows
     // the Prophet-5 picture, any other the Prophet-10.
     AboutPanel (const juce::String& versionText, int displayMs, int model);
 
-    // Over an area of w x h: the picture centred across, a third down.
-    void placeIn (int w, int h);
+    // The picture is centred across the page and a third of the way down.
+    void resized() override;
     juce::Point<int> getPicturePosition() const { return { pictureX, pictureY }; }
+    juce::Rectangle<int> getPictureBounds() const { return { pictureX, pictureY, picture.getWidth(), picture.getHeight() }; }
     bool isTimerRunning() const { return timerRunning; }
     // Stops the display time (the page is closing).
     void stopDisplayTime();

@@ -2,6 +2,7 @@
 
 #include "plugin/KorvexAudioProcessor.h"
 #include "resources/PanelPictures.h"
+#include "ui/controls/PageFit.h"
 #include "ui/frame/BarBackground.h"
 #include "ui/frame/FrameCommands.h"
 
@@ -25,7 +26,9 @@ void AppSetBarBut::mouseUp (const juce::MouseEvent&)
 AppBar::AppBar (int height, KorvexAudioProcessor& processor)
     : barHeight (height), barPicture (toolBarPicture())
 {
-    addAndMakeVisible (presetManagerButton);
+    PageFit::makeLayer (content);
+    addAndMakeVisible (content);
+    content.addAndMakeVisible (presetManagerButton);
     presetManagerButton.setTooltip ("Preset Manager  ( F5 )");
     presetManagerButton.setBounds (4, 0, 36, 36);
 
@@ -33,7 +36,7 @@ AppBar::AppBar (int height, KorvexAudioProcessor& processor)
     {
         const auto& row = toolbarCommands[(size_t) i];
         auto* button = buttons.add (new QelBut (row.text, row.id, QelBut::kFlatFace));
-        addChildComponent (button);
+        content.addChildComponent (button);
         if (row.tooltip != nullptr)
             button->setTooltip (row.tooltip);
         button->setGeometry (kFirstButtonX + kButtonPitch * i, 3, 50, 16, true);
@@ -46,7 +49,7 @@ AppBar::AppBar (int height, KorvexAudioProcessor& processor)
     channelLabel.setClickableLook();
     channelLabel.setTooltip ("MIDI Channel");
     channelLabel.setBounds (nextX + 18, 2, 70, 16);
-    addAndMakeVisible (channelLabel);
+    content.addAndMakeVisible (channelLabel);
     showChannel (processor.getHub().getMidiChannel());
 
     setSize (1024, barHeight);
@@ -63,6 +66,11 @@ QelBut* AppBar::findButton (int commandId) const
 void AppBar::showChannel (int channel)
 {
     channelLabel.setText ("Channel: " + juce::String (channel));
+}
+
+void AppBar::resized()
+{
+    PageFit::fitInto (content, getLocalBounds(), kDesignSize);
 }
 
 void AppBar::paint (juce::Graphics& g)

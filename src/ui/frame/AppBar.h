@@ -30,6 +30,9 @@ class AppBar : public juce::Component,
 public:
     static constexpr int kFirstButtonX = 40;
     static constexpr int kButtonPitch = 54;
+    // Up to the channel label's right edge and a little room: a narrower bar
+    // shows its buttons and the label scaled, all of them whole.
+    static constexpr juce::Point<int> kDesignSize { 620, 24 };
 
     AppBar (int barHeight, KorvexAudioProcessor& processor);
 
@@ -44,9 +47,10 @@ public:
     void showChannel (int channel);
 
     void paint (juce::Graphics&) override;
-    void resized() override {}
+    void resized() override;
 
 private:
+    juce::Component content;   // holds the buttons and the label; before them
     AppSetBarBut presetManagerButton;
     const int barHeight;
     juce::OwnedArray<QelBut> buttons;

@@ -27,17 +27,21 @@ public:
     EnvPanel& getEnvelopePanel() { return envelopePanel; }
     void toggleEnvelopePanel();
 
-    // Where the model plate is drawn for the bar's width.
+    // Where the model plate is drawn for the bar's width, in the bar.
     juce::Rectangle<int> getPlateBounds() const;
+    // What the bar needs to show its parts whole: the display (and the
+    // envelope panel when shown) and room for the plate at half its size.
+    juce::Point<int> getDesignSize() const;
 
     // The edit buffer's location, name and category into the LCD.
     void updateDisplay();
 
     void paint (juce::Graphics&) override;
-    void resized() override {}
+    void resized() override;
 
 private:
     MidiCntrState& hub;
+    juce::Component content;   // holds the display, button and envelopes; before them
     LCD_Comp programDisplay;
     juce::Image modelPlate;
     QelBut envelopesButton { "ENVELOPES", kEnvelopesButtonId, QelBut::kFlatFace };

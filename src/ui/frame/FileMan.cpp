@@ -58,6 +58,20 @@ juce::String FileMan::applyExtensionRule (const juce::String& path, int kind)
     return path + juce::String (row->patterns[0]).fromFirstOccurrenceOf ("*", false, false);
 }
 
+juce::String FileMan::defaultNameWithExtension (const juce::String& name, int kind)
+{
+    const auto* row = findKind (kind);
+    if (name.isEmpty() || row == nullptr || row->patterns[0] == nullptr)
+        return name;
+
+    // Matched as the open dialog's patterns match: with the case as it stands.
+    for (const auto* pattern : row->patterns)
+        if (pattern != nullptr && name.endsWith (juce::String (pattern).fromFirstOccurrenceOf ("*", false, false)))
+            return name;
+
+    return name + juce::String (row->patterns[0]).fromFirstOccurrenceOf ("*", false, false);
+}
+
 FileMan::FileMan() = default;
 
 // Destroying the chooser closes a dialog that is still open without calling
@@ -99,11 +113,13 @@ void FileMan::browseForFile (int mode, int kind, const juce::String& defaultName
     }
 
     setKind (kind);
+    const bool saving = mode == kSave;
+    const auto offeredName = saving ? defaultNameWithExtension (defaultName, kind) : defaultName;
 
     if (dialogStandIn)
     {
         dialogOpen = true;
-        dialogStandIn (mode, kind, defaultName, [weak = juce::WeakReference<FileMan> (this), mode, kind, done] (const juce::File& result)
+        dialogStandIn (mode, kind, offeredName, [weak = juce::WeakReference<FileMan> (this), mode, kind, done] (const juce::File& result)
         {
             if (auto* self = weak.get())
             {
@@ -114,8 +130,7 @@ void FileMan::browseForFile (int mode, int kind, const juce::String& defaultName
         return;
     }
 
-    const bool saving = mode == kSave;
-    const auto initial = saving ? PlatformFolders::documentsFolder().getChildFile (defaultName) : juce::File();
+    const auto initial = saving ? PlatformFolders::documentsFolder().getChildFile (offeredName) : juce::File();
     chooser = std::make_unique<juce::FileChooser> (title, initial, getFilter());
 
     // No overwrite warning from the dialog: it would judge the name before
@@ -264,7 +279,12 @@ void FileMan::saveAfterBrowsing (int kind, const juce::String& defaultName, juce
     // The bytes are taken before the dialog opens: it may stay open a while.
     browseForFile (kSave, kind, defaultName, [this, bytes = std::move (bytes), saved] (bool chosen)
     {
-        if (chosen && saved)
-            saved (AtomicFile::write (juce::File (chosenPath), bytes));
+        if (! chosen || ! saved)
+            return;
+        // The writer's own message names its temporary file; the user is
+        // told about the file they chose.
+        const juce::File file (chosenPath);
+        const auto written = AtomicFile::write (file, bytes);
+        saved (written.wasOk() ? written : juce::Result::fail ("Could not save " + file.getFileName() + "."));
     });
 }

@@ -40,6 +40,13 @@ public:
     // for kind 101 "Pads" becomes "Pads.p5_p" and "Pads." "Pads..p5_p".
     static juce::String applyExtensionRule (const juce::String& path, int kind);
 
+    // The name a save dialog offers: it gets the kind's first extension
+    // unless it already ends with one of the kind's own, so a file kept under
+    // it is listed by the kind's open dialog ("Mr.Bass" becomes
+    // "Mr.Bass.fxp" for kind 111; "Bass.syx" stays for kind 101). An empty
+    // name or a kind without patterns keeps the name.
+    static juce::String defaultNameWithExtension (const juce::String& name, int kind);
+
     FileMan();
     ~FileMan();
 
@@ -48,8 +55,9 @@ public:
     using Done = std::function<void (bool chosen)>;
 
     // Shows the dialog for the kind: open (kOpen) or save (kSave, starting in
-    // the documents folder with the default name). Any other mode, a dialog
-    // already open, or no way to show one: done (false) at once.
+    // the documents folder with the default name, given its extension). Any
+    // other mode, a dialog already open, or no way to show one: done (false)
+    // at once.
     void browseForFile (int mode, int kind, const juce::String& defaultName, Done done);
 
     // What happens once a dialog returns `result` (an empty File: cancelled).
@@ -58,7 +66,7 @@ public:
     void finishBrowse (int mode, int kind, const juce::File& result, Done done);
 
     // Stands in for the system's dialog when set (tests): gets the mode, kind
-    // and default name, and answers with the chosen file, an empty File for a
+    // and the default name as the dialog would offer it, and answers with the chosen file, an empty File for a
     // cancel. The answer goes on as the dialog's would (finishBrowse).
     std::function<void (int mode, int kind, const juce::String& defaultName, std::function<void (const juce::File&)> answer)>
         dialogStandIn;
@@ -91,7 +99,8 @@ public:
 
     // Browse (save, kind 101 or 103), then write what the record or group
     // holds now; `saved` gets the write's result, and is not called when the
-    // user cancels.
+    // user cancels. A failure's message is for the user: "Could not save "
+    // and the chosen file's name.
     void chooseAndSaveProgramFile (const ProgramRecord& record, const juce::String& defaultName,
                                    std::function<void (juce::Result)> saved);
     void chooseAndSaveProgramGroupFile (int groupNumber, const Bank_Program& group, const juce::String& defaultName,

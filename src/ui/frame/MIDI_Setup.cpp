@@ -3,6 +3,7 @@
 #include "resources/PanelPictures.h"
 #include "synth/MidiCntrState.h"
 #include "ui/controls/MenuLook.h"
+#include "ui/controls/PageFit.h"
 
 namespace
 {
@@ -16,6 +17,10 @@ constexpr int kInputBoxY = kPanelY + 40, kOutputBoxY = kPanelY + 90;
 constexpr int kGlobalPageGap = 15;
 constexpr int kGlobalPageHeight = 400;
 constexpr int kGlobalsCloseDelayMs = 100;
+// Right of the keys' picture and below the instructions, or below the
+// global page, a margin like the panel's own.
+const juce::Point<int> kDesignSize { 815, 450 };
+const juce::Point<int> kDesignSizeWithGlobals { 815, kPanelY + 240 + kGlobalPageGap + kGlobalPageHeight + 15 };
 
 const juce::String kNoPort ("NONE");
 const char* const kSysexSizes[] = { "256", "6000" };
@@ -95,6 +100,11 @@ MIDI_Setup::~MIDI_Setup()
 {
     stopTimer();
     closeGlobals();
+}
+
+juce::Point<int> MIDI_Setup::getDesignSize() const
+{
+    return globals != nullptr ? kDesignSizeWithGlobals : kDesignSize;
 }
 
 // ---- ports -----------------------------------------------------------------------------------
@@ -245,6 +255,8 @@ void MIDI_Setup::toggleGlobals()
     globals->setBounds (kPanelX, kPanelY + kPanel.getHeight() + kGlobalPageGap, kPanel.getWidth(), kGlobalPageHeight);
     globals->addListener (this);
     globals->setAlwaysOnTop (true);
+    // A page over the whole editor grows with the global page: still whole.
+    PageFit::coverParent (*this, getDesignSize());
 }
 
 void MIDI_Setup::closeGlobals()
@@ -254,6 +266,7 @@ void MIDI_Setup::closeGlobals()
     removeChildComponent (globals.get());
     globals.reset();
     instructions.setVisible (true);
+    PageFit::coverParent (*this, getDesignSize());
     repaint();
 }
 

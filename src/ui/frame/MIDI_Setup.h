@@ -42,6 +42,10 @@ public:
     MIDI_Setup (MidiCntrState& hub, const QelResor& pictures);
     ~MIDI_Setup() override;
 
+    // What the page needs to be shown whole: its panel, the keys and the
+    // instructions, and the global page below the panel while that is open.
+    juce::Point<int> getDesignSize() const;
+
     void addListener (MIDI_SetupListener* listener) { listeners.add (listener); }
 
     // "NONE" followed by the given device names, for each side.

@@ -1,6 +1,7 @@
 #include "ui/frame/MainComp.h"
 
 #include "plugin/KorvexAudioProcessor.h"
+#include "ui/controls/PageFit.h"
 #include "ui/frame/AboutPanel.h"
 
 // The about page: opened by the FILE menu and, for two seconds, on the first
@@ -31,21 +32,20 @@ MainComp::WindowRow MainComp::aboutWindowRow()
 
     row.opened = [] (MainComp& frame, juce::Component& window) {
         auto& page = static_cast<AboutPanel&> (window);
-        page.placeIn (frame.getWidth(), frame.getHeight());
         page.setAlwaysOnTop (true);
         frame.addAndMakeVisible (page);
+        PageFit::coverParent (page, AboutPanel::kDesignSize);
         page.addChangeListener (&frame);
         // Opened with the editor, the page is not on screen yet: as the top
         // modal component it gets the keys once the host shows the window.
         page.enterModalState (page.isShowing());
     };
 
-    row.layout = [] (MainComp& frame, juce::Component& window, int w, int h) {
+    row.layout = [] (MainComp&, juce::Component& window, int, int) {
         if (! window.isVisible())
             return;
-        static_cast<AboutPanel&> (window).placeIn (w, h);
+        PageFit::coverParent (window, AboutPanel::kDesignSize);
         window.toFront (false);
-        juce::ignoreUnused (frame);
     };
 
     // A click, Escape or the end of the display time.

@@ -1,6 +1,9 @@
 #include "ui/frame/MainComp.h"
 
+#include "library/GroupTransferControl.h"
 #include "plugin/KorvexAudioProcessor.h"
+#include "ui/controls/MsgCont.h"
+#include "ui/controls/PageFit.h"
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditBar.h"
 #include "ui/frame/EditorPanel.h"
@@ -35,6 +38,12 @@ void MainComp::layoutChildren()
     }
 
     layoutOpenWindows (w, h);
+
+    // The boxes over everything follow the frame's size.
+    if (messageBox != nullptr)
+        PageFit::coverParent (*messageBox, MsgCont::kDesignSize);
+    if (auto* box = groupTransfer != nullptr ? groupTransfer->getProgressBox() : nullptr)
+        PageFit::coverParent (*box, ProgBar::kDesignSize);
 }
 
 void MainComp::applyZoom (float zoom)

@@ -4,7 +4,7 @@
 #include "ui/frame/FrameMenuHost.h"
 
 // The tool bar's menus: FILE, EDIT, PARAM, SEND and MODEL, each below its
-// button (PARAM below EDIT); what they hold and do is FrameMenus.
+// own button; what they hold and do is FrameMenus.
 
 FrameMenuContext MainComp::menuContext()
 {
@@ -27,7 +27,7 @@ void MainComp::showFileMenu() { showBelow (*this, *toolBar, ToolbarCommand::file
 
 void MainComp::showEditMenu() { showBelow (*this, *toolBar, ToolbarCommand::edit, FrameMenus::showEditMenu); }
 
-void MainComp::showParamMenu() { showBelow (*this, *toolBar, ToolbarCommand::edit, FrameMenus::showPageMenu); }
+void MainComp::showParamMenu() { showBelow (*this, *toolBar, ToolbarCommand::param, FrameMenus::showPageMenu); }
 
 void MainComp::showSendMenu() { showBelow (*this, *toolBar, ToolbarCommand::send, FrameMenus::showSendMenu); }
 

@@ -1,6 +1,7 @@
 #include "ui/frame/MainComp.h"
 
 #include "plugin/KorvexAudioProcessor.h"
+#include "ui/controls/PageFit.h"
 #include "ui/frame/MIDI_Setup.h"
 #include "ui/frame/MidiSetupActions.h"
 #include "ui/frame/ProgramSearch.h"
@@ -11,10 +12,10 @@
 
 namespace
 {
-// Over the whole frame and in front of the keyboard bar.
-void coverFrame (MainComp& frame, juce::Component& page)
+// Over the whole frame, whole, and in front of the keyboard bar.
+void coverFrame (juce::Component& page, juce::Point<int> designSize)
 {
-    page.setBounds (frame.getLocalBounds());
+    PageFit::coverParent (page, designSize);
     page.setAlwaysOnTop (true);
     page.toFront (false);
 }
@@ -37,11 +38,13 @@ MainComp::WindowRow MainComp::midiSetupWindowRow()
         page.addListener (&frame);
         MidiSetupActions::showPortsOnPage (frame.hub, page);
         frame.addAndMakeVisible (page);
-        coverFrame (frame, page);
+        coverFrame (page, page.getDesignSize());
         frame.hub.requestGlobals();
     };
 
-    row.layout = [] (MainComp& frame, juce::Component& window, int, int) { coverFrame (frame, window); };
+    row.layout = [] (MainComp&, juce::Component& window, int, int) {
+        coverFrame (window, static_cast<MIDI_Setup&> (window).getDesignSize());
+    };
 
     // The chosen ports and the SysEx size are kept for the next start.
     row.closing = [] (MainComp& frame, juce::Component&) { MidiSetupActions::pageClosing (frame.hub); };
@@ -68,12 +71,12 @@ MainComp::WindowRow MainComp::programSearchWindowRow()
     row.opened = [] (MainComp& frame, juce::Component& window) {
         auto& search = static_cast<ContainerClass&> (window);
         frame.addAndMakeVisible (search);
-        coverFrame (frame, search);
+        coverFrame (search, ContainerClass::kDesignSize);
         search.addChangeListener (&frame);
         search.open();
     };
 
-    row.layout = [] (MainComp& frame, juce::Component& window, int, int) { coverFrame (frame, window); };
+    row.layout = [] (MainComp&, juce::Component& window, int, int) { coverFrame (window, ContainerClass::kDesignSize); };
 
     // Escape, Return or a click outside its fields.
     row.changed = [] (MainComp& frame, juce::Component&) { frame.closeWindow (FrameWindow::programSearch); };

@@ -2,6 +2,7 @@
 
 #include "plugin/KorvexAudioProcessor.h"
 #include "ui/controls/MsgCont.h"
+#include "ui/controls/PageFit.h"
 #include "ui/keyboard/KeyBrd.h"
 
 // Windows over the frame, one row each. Every window opens and closes
@@ -154,6 +155,7 @@ void MainComp::showMessage (const juce::String& text)
     messageBox.reset();
     messageBox = std::make_unique<MsgCont> (text, getWidth(), getHeight());
     addAndMakeVisible (*messageBox);
+    PageFit::coverParent (*messageBox, MsgCont::kDesignSize);
     messageBox->addListener (this);
 }
 

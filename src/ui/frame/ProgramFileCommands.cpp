@@ -20,7 +20,7 @@ void save (FileMan& files, const ProgramRecord& record, const juce::String& name
     files.chooseAndSaveProgramFile (record, defaultFileName (name), [onFailed = std::move (onFailed)] (juce::Result result)
     {
         if (result.failed() && onFailed)
-            onFailed ("The program could not be saved: " + result.getErrorMessage());
+            onFailed (result.getErrorMessage());
     });
 }
 

@@ -17,6 +17,10 @@ class ContainerClass : public juce::Component,
                        public juce::ChangeBroadcaster
 {
 public:
+    // Title, fields, match list and help lines apart at this size; a smaller
+    // editor shows the search scaled.
+    static constexpr juce::Point<int> kDesignSize { 1000, 298 };
+
     explicit ContainerClass (KorvexAudioProcessor& processor);
     ~ContainerClass() override;
 
