@@ -1,6 +1,5 @@
 #include "FakeKeyboard.h"
-#include "NotesSent.h"
-#include "OtherWindow.h"
+#include "KeysLostToAnotherWindow.h"
 
 #include "library/LibClass.h"
 #include "library/Lib_Manager_Win.h"
@@ -138,17 +137,13 @@ TEST_F (PresetManagerInEditor, EscapeTypedRightAfterOpeningClosesTheWindow)
 
 // A focused part of the window that does not use the keys hands them to the
 // key strip: Shift+Z played from there ends when another window takes the
-// keys and Z goes up there (on channel 5, where a status byte built from
-// channel - 1 would differ).
+// keys and Z goes up there.
 TEST_F (PresetManagerInEditor, ANotePlayedFromAFocusedPartEndsWhenAnotherWindowTakesTheKeys)
 {
     FakeKeyboard keyboard;
     ASSERT_TRUE (keyboard.isOpen());
-    hub().setSettingsByte (SettingsBlock::kComputerKeys, 1);
-    hub().setSettingsByte (SettingsBlock::kBaseNote, 48);
-    hub().setSettingsByte (SettingsBlock::kVelocity, 100);
     silenceSynth();
-    hub().setMidiChannel (5);
+    playNotesOnChannel5 (hub());
 
     frame().openPresetManager();
     ASSERT_NE (window(), nullptr);
@@ -166,17 +161,6 @@ TEST_F (PresetManagerInEditor, ANotePlayedFromAFocusedPartEndsWhenAnotherWindowT
     rig.settle();
     rig.synth.takeReceived();
 
-    ASSERT_TRUE (keyboard.press ("z"));
-    EXPECT_TRUE (waitForNotesSent (rig.hub, rig.synth, { { 0x94, 48, 100 } }));
-
-    OtherWindow other;
-    ASSERT_TRUE (other.takeKeys());
-    EXPECT_TRUE (waitForNotesSent (rig.hub, rig.synth, { { 0x84, 48, 0 } }));
-
-    keyboard.release ("z");
-    keyboard.release ("Shift_L");
-    pumpMessagesFor (100);
-    rig.settle();
-    EXPECT_TRUE (rig.synth.takeReceived().empty()) << "one note off only";
+    expectZEndsWhenAnotherWindowTakesTheKeys (keyboard, rig.hub, rig.synth);
     content().removeChildComponent (&focused);
 }

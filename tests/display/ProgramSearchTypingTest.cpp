@@ -2,8 +2,7 @@
 // reach it, Alt+letters search, the arrows move, Return loads and closes.
 
 #include "FakeKeyboard.h"
-#include "NotesSent.h"
-#include "OtherWindow.h"
+#include "KeysLostToAnotherWindow.h"
 
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
@@ -78,8 +77,7 @@ TEST (ProgramSearchTyping, TypedOnTheKeyboardOfARealWindow)
 }
 
 // Shift+Z played in the search, then another window takes the keys: Z goes up
-// there, so the note ends when the search loses them (on channel 5, where a
-// status byte built from channel - 1 would differ).
+// there, so the note ends when the search loses them.
 TEST (ProgramSearchTyping, ANoteEndsWhenAnotherWindowTakesTheKeys)
 {
     ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
@@ -87,10 +85,7 @@ TEST (ProgramSearchTyping, ANoteEndsWhenAnotherWindowTakesTheKeys)
     ASSERT_TRUE (keyboard.isOpen());
 
     ProcessorRig rig;
-    rig.hub.setSettingsByte (SettingsBlock::kComputerKeys, 1);
-    rig.hub.setSettingsByte (SettingsBlock::kBaseNote, 48);
-    rig.hub.setSettingsByte (SettingsBlock::kVelocity, 100);
-    rig.hub.setMidiChannel (5);
+    playNotesOnChannel5 (rig.hub);
 
     SearchWindow window (rig.processor);
     window.search.open();
@@ -99,16 +94,5 @@ TEST (ProgramSearchTyping, ANoteEndsWhenAnotherWindowTakesTheKeys)
     rig.synth.takeReceived();
 
     ASSERT_TRUE (keyboard.press ("Shift_L"));
-    ASSERT_TRUE (keyboard.press ("z"));
-    EXPECT_TRUE (waitForNotesSent (rig.hub, rig.synth, { { 0x94, 48, 100 } }));
-
-    OtherWindow other;
-    ASSERT_TRUE (other.takeKeys());
-    EXPECT_TRUE (waitForNotesSent (rig.hub, rig.synth, { { 0x84, 48, 0 } }));
-
-    keyboard.release ("z");
-    keyboard.release ("Shift_L");
-    pumpMessagesFor (100);
-    rig.settle();
-    EXPECT_TRUE (rig.synth.takeReceived().empty()) << "one note off only";
+    expectZEndsWhenAnotherWindowTakesTheKeys (keyboard, rig.hub, rig.synth);
 }
