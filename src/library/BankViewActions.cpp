@@ -7,8 +7,6 @@
 #include "synth/MidiCntrState.h"
 #include "ui/controls/MenuLook.h"
 
-const char* const BankViewActions::kNoOutputText = "No MIDI output is open: nothing was sent.";
-
 BankViewActions::BankViewActions (MidiCntrState& h, BankComp& v, GroupTransferControl& t, FileMan& f, ShowMessage show)
     : hub (h), view (v), transfer (t), files (f), showMessage (std::move (show))
 {
@@ -113,8 +111,7 @@ void BankViewActions::transferChosen (int id)
 
 void BankViewActions::startTransfer (int mode, int group)
 {
-    if (transfer.start (mode, group) == GroupTransferControl::StartResult::noOutput && showMessage)
-        showMessage (kNoOutputText);
+    transfer.start (mode, group);
 }
 
 bool BankViewActions::handleMessageCode (MessageCode::Word code)

@@ -36,15 +36,13 @@ public:
     void presetsChosen (int id);
     void fileChosen (int id);
     void transferChosen (int id);
-    // Starts a group transfer; a transmit without an open output is refused with a message.
+    // Starts a group transfer (refused with a message without an open output).
     void startTransfer (int mode, int group);
 
     // The hub's codes that concern the view: programStored rebuilds the grid
     // (open or not); transfer progress and end go to the transfer. Returns
     // whether the code was one of them.
     bool handleMessageCode (MessageCode::Word code);
-
-    static const char* const kNoOutputText;
 
 private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;

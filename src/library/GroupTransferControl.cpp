@@ -19,7 +19,8 @@ bool isReceiveMode (int mode)
 }
 } // namespace
 
-GroupTransferControl::GroupTransferControl (MidiCntrState& h, juce::Component& e) : hub (h), editor (e)
+GroupTransferControl::GroupTransferControl (MidiCntrState& h, juce::Component& e, ShowMessage show)
+    : hub (h), editor (e), showMessage (std::move (show))
 {
 }
 
@@ -38,34 +39,41 @@ GroupTransferControl::StartResult GroupTransferControl::start (int mode, int gro
     if (isActive())
         return StartResult::busy;
 
-    if (isTransmitMode (mode))
-    {
-        if (! hub.startGroupTransmit (mode, group))
-            return hub.getPorts().isOutputOpen() ? StartResult::unknownMode : StartResult::noOutput;
-        showBox();
-        startTimer (kTickMilliseconds);
-        return StartResult::started;
-    }
-
-    if (! isReceiveMode (mode) || (mode == GroupTransferState::kReceiveOne && ! juce::isPositiveAndBelow (group, kNumGroups)))
+    const bool transmit = isTransmitMode (mode);
+    if (! transmit && (! isReceiveMode (mode) || (mode == GroupTransferState::kReceiveOne && ! juce::isPositiveAndBelow (group, kNumGroups))))
         return StartResult::unknownMode;
 
-    // The box first: the synthesizer's first answer may come back at once.
+    const bool started = transmit ? hub.startGroupTransmit (mode, group) : hub.startGroupReceive (mode, group);
+    if (! started)
+    {
+        if (hub.getPorts().isOutputOpen())
+            return StartResult::unknownMode;
+        // Nothing could be asked for or sent: a box would wait for ever.
+        tell (transmit ? kNoOutputTransmitText : kNoOutputReceiveText);
+        return StartResult::noOutput;
+    }
+
+    // The hub's answers reach the box as codes on this thread, after this.
     showBox();
-    hub.startGroupReceive (mode, group);
+    startTimer (kTickMilliseconds);
     return StartResult::started;
 }
 
 void GroupTransferControl::showBox()
 {
-    focusBefore = juce::Component::getCurrentlyFocusedComponent();
+    // The keys go back where they were in this editor, never into another one.
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    focusBefore = focused != nullptr && editor.isParentOf (focused) ? focused : nullptr;
+
     box = std::make_unique<ProgBar> (editor.getWidth(), editor.getHeight());
     box->setAlwaysOnTop (true);
     editor.addAndMakeVisible (*box);
     PageFit::coverParent (*box, ProgBar::kDesignSize);
     box->getCancelButton().addListener (this);
-    // Nothing else of the editor takes clicks or keys while the box is up.
-    box->enterModalState (box->isShowing());
+    // The box covers the editor and keeps its keys; it enters no modal
+    // state, which would block every editor in the host.
+    if (box->isShowing())
+        box->grabKeyboardFocus();
 }
 
 void GroupTransferControl::end()
@@ -76,8 +84,6 @@ void GroupTransferControl::end()
     if (box != nullptr)
     {
         box->setVisible (false);
-        if (box->isCurrentlyModal (false))
-            box->exitModalState (0);
         editor.removeChildComponent (box.get());
         box.reset();
         if (focusBefore != nullptr && focusBefore->isShowing())
@@ -108,8 +114,37 @@ bool GroupTransferControl::handleMessageCode (MessageCode::Word code)
 
 void GroupTransferControl::timerCallback()
 {
+    if (! isActive())
+    {
+        stopTimer();
+        return;
+    }
+
+    if (hub.getGroupTransfer().receiving.load())
+    {
+        if (hub.receiveHasStalled())
+        {
+            const int received = hub.programsReceived();
+            const int total = hub.transferLength();
+            end();
+            tell (stalledText (received, total));
+        }
+        return;
+    }
+
     if (! hub.transmitNextProgram())
         stopTimer();
+}
+
+juce::String GroupTransferControl::stalledText (int received, int total)
+{
+    return "No answer: " + juce::String (received) + " of " + juce::String (total) + " programs arrived.";
+}
+
+void GroupTransferControl::tell (const juce::String& text) const
+{
+    if (showMessage)
+        showMessage (text);
 }
 
 void GroupTransferControl::qelButtonClicked (QelBut*, int buttonId)

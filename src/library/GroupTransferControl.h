@@ -5,30 +5,41 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 class MidiCntrState;
 
 // A group transfer as the editor runs it: the progress box over the editor,
-// the hub's receive or transmit, the 100 ms transmit clock (running only
-// while a transmit runs) and the end, by the hub's codes or by CANCEL.
-// Message thread only. Destroyed with the editor, it ends a transfer still
-// running, so nothing is left sending or waiting behind a closed editor.
+// the hub's receive or transmit, the 100 ms clock (running only while a
+// transfer runs: it sends a transmit's programs and watches a receive for a
+// synthesizer that stopped answering) and the end, by the hub's codes, by
+// CANCEL or by a receive left without an answer. Message thread only.
+// Destroyed with the editor, it ends a transfer still running, so nothing is
+// left sending or waiting behind a closed editor.
+//
+// The box blocks only the editor it covers: clicks land on its veil and it
+// keeps the keys, while other editors (other instances of the plug-in in the
+// same host) stay free.
 class GroupTransferControl : private juce::Timer,
                              private qelbutListener
 {
 public:
     static constexpr int kTickMilliseconds = 100;
+    static constexpr const char* kNoOutputTransmitText = "No MIDI output is open: nothing was sent.";
+    static constexpr const char* kNoOutputReceiveText = "No MIDI output is open: nothing can be received.";
 
     enum class StartResult { started, busy, noOutput, unknownMode };
+    using ShowMessage = std::function<void (const juce::String& text)>;
 
-    // The box covers `editor`, the component it is added to.
-    GroupTransferControl (MidiCntrState& hub, juce::Component& editor);
+    // The box covers `editor`, the component it is added to; messages to the
+    // user go to showMessage.
+    GroupTransferControl (MidiCntrState& hub, juce::Component& editor, ShowMessage showMessage = {});
     ~GroupTransferControl() override;
 
     // GroupTransferMode 0, 7, 8, 9 (receive; group for mode 0) or 100, 107,
-    // 108 (transmit; the destination group for mode 100). A transmit needs an
-    // open output; a receive waits for the synthesizer without limit.
+    // 108 (transmit; the destination group for mode 100). Both need an open
+    // output: without one the user is told and nothing starts.
     StartResult start (int mode, int group);
     // Ends the transfer and removes the box. Harmless when none runs.
     void end();
@@ -37,18 +48,27 @@ public:
     // bulkReceiveDone ends the transfer. Returns whether the code was one of them.
     bool handleMessageCode (MessageCode::Word code);
 
+    // One tick of the clock: the next program of a transmit goes out; a
+    // receive whose answer is overdue ends with a message saying how many
+    // programs arrived. (Tests drive the clock by hand.)
+    void timerCallback() override;
+
+    // The message for a receive that ended without an answer.
+    static juce::String stalledText (int received, int total);
+
     bool isActive() const;
     ProgBar* getProgressBox() const { return box.get(); }
     bool isClockRunning() const { return isTimerRunning(); }
     int getClockInterval() const { return getTimerInterval(); }
 
 private:
-    void timerCallback() override;
     void qelButtonClicked (QelBut* button, int buttonId) override;
     void showBox();
+    void tell (const juce::String& text) const;
 
     MidiCntrState& hub;
     juce::Component& editor;
+    ShowMessage showMessage;
     std::unique_ptr<ProgBar> box;
     // Had the keys before the box took them; gets them back afterwards.
     juce::Component::SafePointer<juce::Component> focusBefore;

@@ -94,6 +94,30 @@ bool Lib_Manager_Comp::isPresetBankPageShowing() const
     return presetBankPage != nullptr && presetBankPage->isVisible();
 }
 
+namespace
+{
+juce::TextEditor* showingTextField (juce::Component& parent)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (auto* field = dynamic_cast<juce::TextEditor*> (child); field != nullptr && field->isShowing())
+            return field;
+        if (auto* field = showingTextField (*child))
+            return field;
+    }
+    return nullptr;
+}
+} // namespace
+
+juce::Component& Lib_Manager_Comp::getKeyTaker()
+{
+    for (auto* page : { static_cast<juce::Component*> (presetBankPage.get()), static_cast<juce::Component*> (libraryPage.get()) })
+        if (page != nullptr && page->isVisible())
+            if (auto* field = showingTextField (*page))
+                return *field;
+    return keyStrip;
+}
+
 void Lib_Manager_Comp::selectAdjacentRow (int step)
 {
     // Not under an open box: the answer would apply to another row than asked about.

@@ -50,6 +50,9 @@ public:
 
     WinMovCan& getCloseButton() { return closeButton; }
     KeyPlayClass& getKeyStrip() { return keyStrip; }
+    // Who takes the keys when the window gets them: the name field of a box
+    // open on the visible page, else the key strip.
+    juce::Component& getKeyTaker();
     int getWindowId() const { return keyStrip.getWindowId(); }
     const juce::String& getTitle() const { return title; }
     LibBut& getTab (int index) { return *tabs[index]; }

@@ -1,6 +1,7 @@
 #include "library/Lib_Manager_Win.h"
 
 #include "library/Plugin_Bank.h"
+#include "ui/controls/DesktopDisplay.h"
 
 Lib_Manager_Win::Lib_Manager_Win (KorvexAudioProcessor& processor)
     : juce::DocumentWindow ({}, juce::Colour (0xff000000), 0, false), content (new Lib_Manager_Comp (processor))
@@ -13,7 +14,7 @@ Lib_Manager_Win::Lib_Manager_Win (KorvexAudioProcessor& processor)
 std::unique_ptr<Lib_Manager_Win> Lib_Manager_Win::create (KorvexAudioProcessor& processor,
                                                           winToolListener& closeListener, KeyPlayListener& keyListener)
 {
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+    if (! DesktopDisplay::isAvailable())
         return nullptr;
 
     auto window = std::make_unique<Lib_Manager_Win> (processor);
@@ -24,11 +25,6 @@ std::unique_ptr<Lib_Manager_Win> Lib_Manager_Win::create (KorvexAudioProcessor& 
     window->centreWithSize (kWidth, kHeight);
     content.getKeyStrip().addListener (&keyListener);   // after the content: it hears the keys first
     return window;
-}
-
-void Lib_Manager_Win::focusGained (FocusChangeType)
-{
-    content->getKeyStrip().grabKeyboardFocus();
 }
 
 void Lib_Manager_Win::bringForward()
@@ -44,4 +40,9 @@ void Lib_Manager_Win::bringForward()
         content->showPresetBankPage();
         content->getPresetBankPage()->openSetCurrentDialog();
     }
+}
+
+void Lib_Manager_Win::focusGained (FocusChangeType)
+{
+    content->getKeyTaker().grabKeyboardFocus();
 }

@@ -34,14 +34,14 @@ public:
     // content's close button.
     void closeButtonPressed() override { content->requestClose(); }
 
-    // The window system's focus reaching the window (right after it opens,
-    // or when the user comes back to it) goes on to the key strip: the window
-    // itself uses no key.
-    void focusGained (FocusChangeType) override;
-
     // The content keeps the bounds it was given.
     void paint (juce::Graphics&) override {}
     void resized() override {}
+
+    // The window itself never keeps the keys: when the window system hands
+    // it the focus (a newly shown window gets it only after its content took
+    // the keys), they go on to the content's key taker.
+    void focusGained (FocusChangeType cause) override;
 
 private:
     Lib_Manager_Comp* content;

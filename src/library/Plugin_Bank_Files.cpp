@@ -139,7 +139,7 @@ void Plugin_Bank::saveMenuChosen (int id)
     else if (id == kSaveBankFile)
         saveBlock (kSaveBank, "Prophet 5 Preset Bank", [this] {
             juce::MemoryBlock block;
-            processor.getStateInformation (block);
+            processor.getBankBlock (block);
             return block;
         });
     refresh();

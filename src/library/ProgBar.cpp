@@ -24,6 +24,7 @@ ProgBar::ProgBar (int width, int height)
     cancelButton.setGeometry (0, 0, 60, 24);
     addAndMakeVisible (cancelButton);
 
+    setWantsKeyboardFocus (true);
     setBounds (0, 0, width, height);
 }
 

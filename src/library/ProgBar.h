@@ -7,6 +7,9 @@
 // The progress box of a group transfer: a veil over the whole editor with a
 // bar for the position within the group being transferred, the location of
 // the last program and a CANCEL button. The owner listens to CANCEL.
+// It blocks the editor beneath it on its own (no modal state, which would
+// block every editor in the host): its veil takes the clicks and wheel
+// turns, and it keeps the keys it is given.
 class ProgBar : public juce::Component
 {
 public:
@@ -33,6 +36,10 @@ public:
     juce::Rectangle<int> getFillBounds() const { return barFill.getBounds(); }
 
     void paint (juce::Graphics&) override;
+    bool keyPressed (const juce::KeyPress&) override { return true; }
+    bool keyStateChanged (bool) override { return true; }
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
+    void mouseMagnify (const juce::MouseEvent&, float) override {}
     // The box is centred in whatever the veil covers.
     void resized() override;
 

@@ -8,6 +8,9 @@ TextSetCurCont::TextSetCurCont (KorvexAudioProcessor& p) : processor (p)
     nameField.setMultiLine (false);
     nameField.setFont (juce::Font (16.0f));
     nameField.setJustification (juce::Justification::centredLeft);
+    // Escape goes on to the window (it closes the Preset Manager), as from
+    // every other part of it.
+    nameField.setEscapeAndReturnKeysConsumed (false);
     addAndMakeVisible (nameField);
 
     for (auto* button : { &okButton, &cancelButton })

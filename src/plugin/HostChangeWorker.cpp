@@ -27,6 +27,13 @@ void HostChangeWorker::stop()
     signalThreadShouldExit();
     wake.post();
     stopThread (-1);
+    applyPendingNow();
+}
+
+void HostChangeWorker::applyPendingNow()
+{
+    // The lock also makes whoever drains the queue's one consumer at a time.
+    const juce::ScopedLock sl (applyLock);
     queue.drain (apply);
 }
 
@@ -58,7 +65,7 @@ void HostChangeWorker::run()
     {
         if (! queue.isIdle())
         {
-            queue.drain (apply);
+            applyPendingNow();
             lastChange = juce::Time::getMillisecondCounter();
         }
 

@@ -39,6 +39,14 @@ public:
     // Waits until every change queued so far has been applied; false on time-out.
     bool waitUntilIdle (int timeoutMilliseconds) const;
 
+    // Held while changes are applied. A thread holding it knows no change is
+    // being applied, and may replace what the changes would have written.
+    const juce::CriticalSection& getApplyLock() const { return applyLock; }
+    // With the apply lock held: the parameter's changes queued so far are passed over.
+    void discardPending (int index) { queue.discardPending (index); }
+    // Applies on the calling thread what is queued so far.
+    void applyPendingNow();
+
 private:
     void run() override;
 
@@ -47,6 +55,7 @@ private:
     static constexpr int kStayAwakeMilliseconds = 200;
 
     HostChangeQueue queue;
+    juce::CriticalSection applyLock;
     WakeSignal wake;
     const Apply apply;
     std::atomic<bool> accepting { false };

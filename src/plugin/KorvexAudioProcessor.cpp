@@ -1,6 +1,7 @@
 #include "plugin/KorvexAudioProcessor.h"
 
 #include "plugin/HostParameter.h"
+#include "plugin/HostValuesBlock.h"
 #include "plugin/StateBlocks.h"
 #include "synth/DSI_Program.h"
 #include "synth/ComputerKeyPlayer.h"
@@ -18,6 +19,8 @@ constexpr int kFirstPolyPressureHostIndex = 187;
 constexpr int kFirstControllerHostIndex = 59;
 constexpr float kPitchBendScale = 16383.0f;
 constexpr float kMidiScale = 127.0f;
+// Saved beside the bank block: PROGRAM and host indexes 59-316.
+constexpr int kNumSavedHostValues = 1 + SynthValueId::kNumHostParameters - kFirstControllerHostIndex;
 } // namespace
 
 KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
@@ -166,6 +169,11 @@ int KorvexAudioProcessor::currentValue (int h, int id) const
     int value = 0;
     if (hostChanges.getPending (h, value))
         return value;
+    return appliedValue (id);
+}
+
+int KorvexAudioProcessor::appliedValue (int id) const
+{
     if (SynthValueId::isProgramParameter (id))
         return hub.getEditBufferByte (id);
     if (id == SynthValueId::kProgramNumber)
@@ -456,18 +464,83 @@ void KorvexAudioProcessor::changeProgramName (int index, const juce::String& new
 
 void KorvexAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    // No change is applied while the state is taken, so its two parts agree.
+    const juce::ScopedLock sl (hostChanges.getApplyLock());
+    getBankBlock (destData);
+    HostValuesBlock::append (savedHostValues(), destData);
+}
+
+void KorvexAudioProcessor::getBankBlock (juce::MemoryBlock& destData)
+{
+    // What the host reads is what is saved: its queued changes are applied first.
+    hostChanges.applyPendingNow();
     StateBlocks::appendBank (hub, destData);
 }
 
 void KorvexAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (! StateBlocks::readBank (hub, data, sizeInBytes))
-        return;
+    const auto savedValues = readSavedHostValues (data, sizeInBytes);
+    {
+        // A host change made before the restore never lands after it: none is
+        // applied meanwhile, and those still queued for what the state brings
+        // back (the program being edited, with the location that would
+        // replace it, and the values saved beside it) are passed over.
+        const juce::ScopedLock sl (hostChanges.getApplyLock());
+        if (! StateBlocks::readBank (hub, data, sizeInBytes))
+            return;
+
+        if (sizeInBytes >= StateBlocks::kBankIndexOffset)
+            for (int h = 0; h < SynthValueId::kNumMappedHostParameters; ++h)
+                hostChanges.discardPending (h);
+        if (savedValues.has_value())
+            restoreSavedHostValues (*savedValues);
+    }
 
     // Off the message thread the edit-buffer code's asynchronous update tells the host.
     if (juce::MessageManager::existsAndIsCurrentThread())
         reportEditBufferToHost();
     updateHostDisplay (ChangeDetails().withProgramChanged (true));
+}
+
+int KorvexAudioProcessor::hostIndexOfSavedValue (int n)
+{
+    return n == 0 ? 0 : kFirstControllerHostIndex + n - 1;
+}
+
+std::vector<int> KorvexAudioProcessor::savedHostValues() const
+{
+    std::vector<int> values;
+    for (int n = 0; n < kNumSavedHostValues; ++n)
+        values.push_back (appliedValue (table.getIdOfHostIndex (hostIndexOfSavedValue (n))));
+    return values;
+}
+
+std::optional<std::vector<int>> KorvexAudioProcessor::readSavedHostValues (const void* data, int sizeInBytes) const
+{
+    auto values = HostValuesBlock::read (data, sizeInBytes, StateBlocks::kBankSize, kNumSavedHostValues);
+    if (! values.has_value())
+        return std::nullopt;
+
+    for (int n = 0; n < kNumSavedHostValues; ++n)
+        if ((*values)[(size_t) n] > (int) scaleOf (hostIndexOfSavedValue (n)))
+            return std::nullopt;
+    return values;
+}
+
+void KorvexAudioProcessor::restoreSavedHostValues (const std::vector<int>& values)
+{
+    // Stored only: the synthesizer hears nothing of a restore.
+    for (int n = 0; n < kNumSavedHostValues; ++n)
+    {
+        const int h = hostIndexOfSavedValue (n);
+        const int id = table.getIdOfHostIndex (h);
+        const int value = values[(size_t) n];
+        hostChanges.discardPending (h);
+        if (id == SynthValueId::kProgramNumber)
+            hub.setCurrentLocation (value / kSlotsPerGroup, value % kSlotsPerGroup);
+        else
+            midiValues[(size_t) id].store (value);
+    }
 }
 
 void KorvexAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock& destData)

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
+#include <vector>
 
 class HostParameter;
 
@@ -63,6 +65,9 @@ public:
     // Waits until every host change queued off the message thread has been
     // applied; false on time-out.
     bool waitUntilHostChangesApplied (int timeoutMilliseconds) const;
+    // Held while queued host changes are applied, and while a state is taken
+    // or restored: a thread holding it sees none applied meanwhile.
+    const juce::CriticalSection& getHostChangeLock() const { return hostChanges.getApplyLock(); }
 
     // The text of host parameter h at normalised value x.
     juce::String textForValue (int h, float x) const;
@@ -91,8 +96,15 @@ public:
     void setCurrentProgram (int index) override;
     const juce::String getProgramName (int index) override;
     void changeProgramName (int index, const juce::String& newName) override;
+    // The host's state: the bank block, then the values of the host
+    // parameters that the block does not hold. Taken with every queued host
+    // change applied; restoring it passes over the changes still queued for
+    // what it restores, so every parameter reads back what it read when saved.
+    // Nothing is sent to the synthesizer.
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+    // The bank block alone: what a preset bank file holds.
+    void getBankBlock (juce::MemoryBlock& destData);
     void getCurrentProgramStateInformation (juce::MemoryBlock& destData) override;
     void setCurrentProgramStateInformation (const void* data, int sizeInBytes) override;
 
@@ -112,13 +124,23 @@ private:
     float scaleOf (int h) const;
     int midiValue (int id) const;
     // What the host reads back for h: a value it set that is still queued,
-    // else the edit buffer, the location or the stored MIDI value.
+    // else the applied value.
     int currentValue (int h, int id) const;
+    // The edit-buffer byte, the location or the stored MIDI value.
+    int appliedValue (int id) const;
     bool shouldQueueHostChange (int h) const;
     // A host parameter change with its value v: what setParameter does at once
     // on the message thread, and the worker does for the other threads.
     void applyHostValue (int h, int v);
     HostParameter& hostParameter (int h) const;
+
+    // The host parameters whose values the bank block does not hold, saved
+    // beside it: the program location, then the MIDI values.
+    static int hostIndexOfSavedValue (int n);
+    std::vector<int> savedHostValues() const;
+    // The values of a state's second part when each is in its parameter's range.
+    std::optional<std::vector<int>> readSavedHostValues (const void* data, int sizeInBytes) const;
+    void restoreSavedHostValues (const std::vector<int>& values);
 
     void stateChanged() override { triggerAsyncUpdate(); }
     void handleAsyncUpdate() override { reportEditBufferToHost(); }

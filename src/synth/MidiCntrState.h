@@ -11,11 +11,13 @@
 #include "synth/MidiDeviceSystem.h"
 #include "synth/ParameterTable.h"
 #include "synth/ProgramRecord.h"
+#include "synth/ReceiveConversation.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_events/juce_events.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class ComputerKeyPlayer;
@@ -147,9 +149,23 @@ public:
     // One complete SysEx message, F0 to F7.
     void handleSysex (const juce::uint8* data, int size);
     GroupTransferState& getGroupTransfer() { return groupTransfer; }
-    // Marks a receive as running and sends its first program request.
-    void startGroupReceive (int mode, int group);
+    // Marks a receive as running and sends its first program request; from
+    // there each awaited dump is stored and brings the next request. false
+    // (nothing started) when no output is open or the mode is no receive.
+    bool startGroupReceive (int mode, int group);
+    // Ends a receive or transmit. The answer a receive still awaited is
+    // ignored when it comes within the answer time.
     void endGroupTransfer();
+    // A receive waits for an answer longer than the answer time.
+    bool receiveHasStalled() const;
+    // Programs stored by the running (or last) receive.
+    int programsReceived() const;
+    // How many programs the running transfer moves in all (0: none runs).
+    int transferLength() const;
+    // The millisecond clock of the receive's answer time (tests set their
+    // own before any MIDI traffic).
+    using MillisecondClock = std::function<juce::uint32()>;
+    void setMillisecondClock (MillisecondClock clock) { millisecondClock = std::move (clock); }
 
     // ---- sending programs to the synthesizer (MidiCntrState_Transmit.cpp; message thread) ----
     // The record as a program dump to (group, slot) of the synthesizer; false
@@ -167,8 +183,6 @@ public:
     // location is posted as bulkProgramReceived; after the last one
     // programStored and bulkReceiveDone are posted. false when no transmit runs.
     bool transmitNextProgram();
-    // How many programs the running transmit sends in all (0: none runs).
-    int transmitLength() const;
 
     // A click in the bank view loads the mirrored program without switching
     // the synthesizer. Off when the hub is made; never saved.
@@ -230,6 +244,9 @@ private:
     void handleProgramDump (const juce::uint8* data, int size);
     void handleGlobalDump (const juce::uint8* data, int size);
     void storeReceivedProgram (int bank, int prog, const ProgramRecord& record);
+    void storeSingleProgram (int bank, int prog, const ProgramRecord& record);
+    // Under the receive lock: asks for (bank, prog) and awaits its dump.
+    void requestProgramLocked (int bank, int prog);
     void gatherSysex (const juce::uint8* data, int size, bool startsMessage);
     void choosePort (bool isInput, int k);
 
@@ -261,6 +278,11 @@ private:
     juce::uint32 lastNrpnBreaks = 0;
 
     GroupTransferState groupTransfer;
+    // Guards the receive's conversation: deciding about a dump, storing it
+    // and sending the next request happen as one step against a CANCEL.
+    mutable juce::CriticalSection receiveLock;
+    ReceiveConversation receiveConversation;
+    MillisecondClock millisecondClock { [] { return juce::Time::getMillisecondCounter(); } };
     EditorFrameState frameState;
     std::atomic<bool> useLoadedData { false };
 

@@ -67,27 +67,52 @@ void MidiCntrState::requestGlobals()
     sendDumpRequest (kRequestGlobals, 0, 0);
 }
 
-void MidiCntrState::startGroupReceive (int mode, int group)
+bool MidiCntrState::startGroupReceive (int mode, int group)
 {
     const int first = firstGroupOfReceive (mode, group);
-    if (first < 0)
-        return;
+    if (first < 0 || ! ports->isOutputOpen())
+        return false;
 
+    const juce::ScopedLock sl (receiveLock);
     groupTransfer.mode.store (mode);
     groupTransfer.group.store (first);
     groupTransfer.ticks.store (0);
     groupTransfer.receiving.store (true);
     groupTransfer.active.store (true);
-    sendDumpRequest (kRequestProgram, first, 0);
+    receiveConversation.begin();
+    requestProgramLocked (first, 0);
+    return true;
+}
+
+void MidiCntrState::requestProgramLocked (int bank, int prog)
+{
+    receiveConversation.requested (bank * kSlotsPerGroup + prog, millisecondClock());
+    sendDumpRequest (kRequestProgram, bank, prog);
 }
 
 void MidiCntrState::endGroupTransfer()
 {
+    {
+        const juce::ScopedLock sl (receiveLock);
+        receiveConversation.abandon (millisecondClock());
+        groupTransfer.receiving.store (false);
+    }
     groupTransfer.active.store (false);
-    groupTransfer.receiving.store (false);
     groupTransfer.mode.store (GroupTransferState::kNone);
     groupTransfer.transmitState.store (0);
     groupTransfer.transmitting.store (false);
+}
+
+bool MidiCntrState::receiveHasStalled() const
+{
+    const juce::ScopedLock sl (receiveLock);
+    return receiveConversation.hasStalled (millisecondClock());
+}
+
+int MidiCntrState::programsReceived() const
+{
+    const juce::ScopedLock sl (receiveLock);
+    return receiveConversation.getProgramsReceived();
 }
 
 // ---- received SysEx --------------------------------------------------------------------------
@@ -141,31 +166,25 @@ void MidiCntrState::handleProgramDump (const juce::uint8* data, int size)
 
 void MidiCntrState::storeReceivedProgram (int bank, int prog, const ProgramRecord& record)
 {
-    if (! groupTransfer.receiving.load())
+    // One step against a CANCEL on the message thread: a dump taken as the
+    // receive's own is stored and followed by its next request before the
+    // receive can end, so nothing is asked for after it ended.
+    const juce::ScopedLock sl (receiveLock);
+    switch (receiveConversation.dumpArrived (bank * kSlotsPerGroup + prog, millisecondClock()))
     {
-        // A single dump: its location becomes current and it is loaded.
-        {
-            const ProgramLock::ScopedLockType sl (programLock);
-            groups[bank]->writeSlot (prog, record);
-            programGroup->setCurrent (record);
-            markLoadedLocked (bank, prog);
-        }
-        postMessageCode (MessageCode::programStored);
-        postMessageCode (MessageCode::editBufferLoaded);
-        return;
+        case ReceiveConversation::DumpRole::singleDump: storeSingleProgram (bank, prog, record); return;
+        case ReceiveConversation::DumpRole::ignored:    return;
+        case ReceiveConversation::DumpRole::receivedProgram: break;
     }
 
     // Part of a group receive: stored in place; the edit buffer and the
     // current location stay as they are.
     setGroupSlot (bank, prog, record);
-    if (! groupTransfer.active.load())
-        return;
-
     postMessageCode (MessageCode::bulkProgramReceived (bank, prog));
 
     if (prog < kLastSlot)
     {
-        sendDumpRequest (kRequestProgram, bank, prog + 1);
+        requestProgramLocked (bank, prog + 1);
         return;
     }
 
@@ -173,12 +192,26 @@ void MidiCntrState::storeReceivedProgram (int bank, int prog, const ProgramRecor
     {
         groupTransfer.group.store (bank + 1);
         groupTransfer.ticks.store (0);
-        sendDumpRequest (kRequestProgram, bank + 1, 0);
+        requestProgramLocked (bank + 1, 0);
         return;
     }
 
+    receiveConversation.completed();
     postMessageCode (MessageCode::programStored);
     postMessageCode (MessageCode::bulkReceiveDone);
+}
+
+void MidiCntrState::storeSingleProgram (int bank, int prog, const ProgramRecord& record)
+{
+    // Its location becomes current and it is loaded.
+    {
+        const ProgramLock::ScopedLockType sl (programLock);
+        groups[bank]->writeSlot (prog, record);
+        programGroup->setCurrent (record);
+        markLoadedLocked (bank, prog);
+    }
+    postMessageCode (MessageCode::programStored);
+    postMessageCode (MessageCode::editBufferLoaded);
 }
 
 void MidiCntrState::handleGlobalDump (const juce::uint8* data, int size)

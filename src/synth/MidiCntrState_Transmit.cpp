@@ -26,13 +26,17 @@ bool MidiCntrState::writeProgram (int group, int slot, const ProgramRecord& reco
     return true;
 }
 
-int MidiCntrState::transmitLength() const
+int MidiCntrState::transferLength() const
 {
     switch (groupTransfer.mode.load())
     {
+        case GroupTransferState::kReceiveOne:
         case GroupTransferState::kTransmitOne:     return kSlotsPerGroup;
+        case GroupTransferState::kReceiveUser:
+        case GroupTransferState::kReceiveFactory:
         case GroupTransferState::kTransmitUser:
         case GroupTransferState::kTransmitFactory: return kNumGroups / 2 * kSlotsPerGroup;   // five groups
+        case GroupTransferState::kReceiveAll:      return kNumGroups * kSlotsPerGroup;
         default:                                   return 0;
     }
 }
@@ -70,7 +74,7 @@ bool MidiCntrState::startGroupTransmit (int mode, int group)
 
 bool MidiCntrState::transmitNextProgram()
 {
-    const int length = transmitLength();
+    const int length = transferLength();
     const int k = groupTransfer.ticks.load();
     if (! groupTransfer.active.load() || groupTransfer.transmitState.load() != GroupTransferState::kTransmitRunning
         || k >= length)

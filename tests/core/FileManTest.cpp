@@ -3,6 +3,7 @@
 #include "storage/ProgramFiles.h"
 #include "support/FileSizeLimit.h"
 #include "synth/Bank_Program.h"
+#include "ui/controls/DesktopDisplay.h"
 #include "ui/frame/FileMan.h"
 
 #include <optional>
@@ -240,8 +241,9 @@ TEST_F (FileManTest, NoDialogForAnUnknownModeOrWithoutADisplay)
     files.browseForFile (97, 1, {}, [&] (bool chosen) { done = chosen; });
     EXPECT_EQ (done, false);
 
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr
-        && ! juce::FileChooser::isPlatformDialogAvailable())
+    // No display (on any machine, a desktop's included) and no desktop dialog program.
+    const DesktopDisplay::ScopedAbsence noDisplay;
+    if (! juce::FileChooser::isPlatformDialogAvailable())
     {
         done.reset();
         files.browseForFile (FileMan::kOpen, 1, {}, [&] (bool chosen) { done = chosen; });

@@ -99,7 +99,7 @@ TEST (GroupTransmit, EveryModeSendsOneDumpPerTickAndEndsByItself)
 
         ASSERT_TRUE (rig.hub.startGroupTransmit (c.mode, c.group)) << c.mode;
         EXPECT_TRUE (rig.hub.getGroupTransfer().active.load());
-        EXPECT_EQ (rig.hub.transmitLength(), c.groups * 40);
+        EXPECT_EQ (rig.hub.transferLength(), c.groups * 40);
 
         std::vector<Bytes> expectedDumps;
         std::vector<MessageCode::Word> expectedCodes;

@@ -14,7 +14,7 @@ namespace
 juce::MemoryBlock bankOf (KorvexAudioProcessor& p)
 {
     juce::MemoryBlock block;
-    p.getStateInformation (block);
+    p.getBankBlock (block);
     return block;
 }
 

@@ -1,14 +1,41 @@
 #include "support/ExpectedCodes.h"
+#include "support/HandClock.h"
 #include "support/SynthRig.h"
 #include "synth/SysexMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
 
 namespace
 {
 Bytes programRequest (int bank, int prog)
 {
     return { 0xF0, 0x01, 0x32, 0x05, (juce::uint8) bank, (juce::uint8) prog, 0xF7 };
+}
+
+// What a whole receive of groups first to last posts: one progress code per
+// program, then the end codes.
+std::vector<MessageCode::Word> receiveCodes (int firstGroup, int lastGroup)
+{
+    std::vector<MessageCode::Word> codes;
+    for (int g = firstGroup; g <= lastGroup; ++g)
+        for (int s = 0; s < kSlotsPerGroup; ++s)
+            codes.push_back (ExpectedCode::bulkProgramReceived (g, s));
+    codes.push_back (ExpectedCode::programStored);
+    codes.push_back (ExpectedCode::bulkReceiveDone);
+    return codes;
+}
+
+// Its requests, one per program.
+std::vector<Bytes> receiveRequests (int firstGroup, int lastGroup)
+{
+    std::vector<Bytes> requests;
+    for (int g = firstGroup; g <= lastGroup; ++g)
+        for (int s = 0; s < kSlotsPerGroup; ++s)
+            requests.push_back (programRequest (g, s));
+    return requests;
 }
 } // namespace
 
@@ -33,22 +60,11 @@ TEST (SysexConversation, GroupReceivesMirrorTheSynthesizer)
         const auto before = allSlots (rig.hub);
         const auto editBuffer = rig.hub.getEditBuffer();
 
-        rig.hub.startGroupReceive (c.mode, c.group);
+        ASSERT_TRUE (rig.hub.startGroupReceive (c.mode, c.group));
         ASSERT_TRUE (rig.settle());
 
-        std::vector<MessageCode::Word> expectedCodes;
-        std::vector<Bytes> expectedRequests;
-        for (int g = c.firstGroup; g <= c.lastGroup; ++g)
-            for (int s = 0; s < kSlotsPerGroup; ++s)
-            {
-                expectedRequests.push_back (programRequest (g, s));
-                expectedCodes.push_back (ExpectedCode::bulkProgramReceived (g, s));
-            }
-        expectedCodes.push_back (ExpectedCode::programStored);
-        expectedCodes.push_back (ExpectedCode::bulkReceiveDone);
-
-        EXPECT_EQ (rig.codes(), expectedCodes) << "mode " << c.mode;
-        EXPECT_EQ (rig.synth.received(), expectedRequests) << "mode " << c.mode;
+        EXPECT_EQ (rig.codes(), receiveCodes (c.firstGroup, c.lastGroup)) << "mode " << c.mode;
+        EXPECT_EQ (rig.synth.received(), receiveRequests (c.firstGroup, c.lastGroup)) << "mode " << c.mode;
 
         const auto after = allSlots (rig.hub);
         for (int g = 0; g < kNumGroups; ++g)
@@ -65,37 +81,266 @@ TEST (SysexConversation, GroupReceivesMirrorTheSynthesizer)
     }
 }
 
-// Pumped answers: each dump brings exactly the next request; after CANCEL a
-// late dump is a single program dump.
+// Pumped answers: each dump brings exactly the next request; after CANCEL
+// the answer still on its way changes nothing and asks for nothing.
 TEST (SysexConversation, AReceiveGoesOneRequestAtATimeAndEndsOnCancel)
 {
     SynthRig rig;
     rig.synth.fillWithRandomPrograms (5);
     rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+    const auto editBuffer = rig.hub.getEditBuffer();
 
-    rig.hub.startGroupReceive (7, 0);
+    ASSERT_TRUE (rig.hub.startGroupReceive (7, 0));
     ASSERT_TRUE (rig.settle());
     EXPECT_EQ (rig.synth.numPendingAnswers(), 1);
 
     // Up to the end of group 3: the next request is group 4, slot 0.
-    for (int i = 0; i < 4 * kSlotsPerGroup; ++i)
-    {
-        ASSERT_EQ (rig.synth.pumpAnswers (1), 1) << i;
-        ASSERT_TRUE (rig.settle());
-    }
+    ASSERT_TRUE (answerInTurn (rig, 4 * kSlotsPerGroup));
     EXPECT_EQ (rig.synth.received().back(), programRequest (4, 0));
     EXPECT_EQ (rig.hub.getGroupTransfer().group.load(), 4);
     EXPECT_EQ (rig.codes().back(), ExpectedCode::bulkProgramReceived (3, 39));
+    const auto slots = allSlots (rig.hub);
 
     rig.hub.endGroupTransfer();
-    rig.synth.pumpAnswers();
+    EXPECT_EQ (rig.synth.pumpAnswers(), 1);
     ASSERT_TRUE (rig.settle());
 
-    EXPECT_EQ (rig.codes(), (std::vector<MessageCode::Word> { ExpectedCode::programStored, ExpectedCode::editBufferLoaded }));
-    EXPECT_EQ (rig.hub.getCurrentGroup(), 4);
-    EXPECT_EQ (rig.hub.getCurrentSlot(), 0);
-    EXPECT_EQ (rig.hub.getEditBuffer(), rig.synth.getProgram (160));
+    EXPECT_TRUE (rig.codes().empty());
+    EXPECT_EQ (rig.hub.getCurrentLocation(), 0);
+    EXPECT_EQ (rig.hub.getEditBuffer(), editBuffer);
+    EXPECT_TRUE (allSlots (rig.hub) == slots);
     EXPECT_EQ (rig.synth.received().back(), programRequest (4, 0));   // nothing further
+}
+
+// The synthesizer answers by hand here. Whatever comes that is not the dump
+// of the location last requested is ignored: not stored, not loaded, not
+// answered; the receive waits on for its own dump.
+TEST (SysexConversation, AReceiveStoresOnlyTheProgramItAskedFor)
+{
+    struct Case { const char* what; int bank, prog; };
+    const Case cases[] = {
+        { "a stray dump of another group", 7, 39 },
+        { "the answer naming the next slot", 3, 6 },
+        { "a slot received before, again", 3, 2 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SynthRig rig;
+        rig.synth.fillWithRandomPrograms (8);
+        rig.synth.setAnswer (SimulatedSynth::Answer::never);
+        const auto editBuffer = rig.hub.getEditBuffer();
+
+        ASSERT_TRUE (rig.hub.startGroupReceive (0, 3));
+        for (int s = 0; s < 5; ++s)
+        {
+            ASSERT_TRUE (rig.settle());
+            rig.synth.sendBytes (rig.synth.programDump (3, s));
+        }
+        ASSERT_TRUE (rig.settle());
+        ASSERT_EQ (rig.synth.takeReceived().back(), programRequest (3, 5));
+        rig.codes();
+
+        // The synthesizer's program there differs from the mirror's.
+        rig.synth.setProgram (c.bank * 40 + c.prog, rig.synth.getProgram (399 - c.bank * 40 - c.prog));
+        const auto slots = allSlots (rig.hub);
+        rig.synth.sendBytes (rig.synth.programDump (c.bank, c.prog));
+        ASSERT_TRUE (rig.settle());
+
+        EXPECT_TRUE (allSlots (rig.hub) == slots) << c.what;
+        EXPECT_EQ (rig.hub.getEditBuffer(), editBuffer) << c.what;
+        EXPECT_EQ (rig.hub.getCurrentLocation(), 0) << c.what;
+        EXPECT_TRUE (rig.codes().empty()) << c.what;
+        EXPECT_TRUE (rig.synth.takeReceived().empty()) << c.what;
+        EXPECT_EQ (rig.hub.programsReceived(), 5) << c.what;
+
+        // The awaited answer still counts.
+        rig.synth.sendBytes (rig.synth.programDump (3, 5));
+        ASSERT_TRUE (rig.settle());
+        EXPECT_EQ (rig.hub.getGroupSlot (3, 5), rig.synth.getProgram (3 * 40 + 5)) << c.what;
+        EXPECT_EQ (rig.codes(), std::vector<MessageCode::Word> { ExpectedCode::bulkProgramReceived (3, 5) }) << c.what;
+        EXPECT_EQ (rig.synth.takeReceived(), std::vector<Bytes> { programRequest (3, 6) }) << c.what;
+    }
+}
+
+// A stray dump (group 7, slot 39) in the middle of a receive of the user
+// groups: the receive goes on to the end of group 4 and the stray changes nothing.
+TEST (SysexConversation, AStrayDumpNeitherEndsNorShortensAReceive)
+{
+    SynthRig rig;
+    rig.synth.fillWithRandomPrograms (12);
+    rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+    const auto editBuffer = rig.hub.getEditBuffer();
+    const auto factorySlot = rig.hub.getGroupSlot (7, 39);
+
+    ASSERT_TRUE (rig.hub.startGroupReceive (7, 0));
+    ASSERT_TRUE (answerInTurn (rig, 4));
+    rig.synth.sendBytes (rig.synth.programDump (7, 39));
+    ASSERT_TRUE (answerInTurn (rig));
+
+    EXPECT_EQ (rig.codes(), receiveCodes (0, 4));
+
+    for (int i = 0; i < 5 * kSlotsPerGroup; ++i)
+        ASSERT_EQ (rig.hub.getGroupSlot (i / 40, i % 40), rig.synth.getProgram (i)) << i;
+    EXPECT_EQ (rig.hub.getGroupSlot (7, 39), factorySlot);
+    EXPECT_EQ (rig.hub.getEditBuffer(), editBuffer);
+    EXPECT_EQ (rig.hub.getCurrentLocation(), 0);
+}
+
+// A slow synthesizer: group 2 is cancelled while the request for (2, 11) is
+// unanswered and group 4 is received at once; the synthesizer answers
+// everything in order. Only group 4 changes; nothing else is asked for.
+TEST (SysexConversation, ANewReceiveIsNotDisturbedByAnswersToACancelledOne)
+{
+    SynthRig rig;
+    rig.synth.fillWithRandomPrograms (31);
+    rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+    const auto editBuffer = rig.hub.getEditBuffer();
+
+    ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
+    ASSERT_TRUE (answerInTurn (rig, 11));
+    const auto before = allSlots (rig.hub);
+
+    rig.hub.endGroupTransfer();
+    ASSERT_TRUE (rig.hub.startGroupReceive (0, 4));
+    ASSERT_TRUE (rig.settle());
+    rig.synth.takeReceived();
+    rig.codes();
+    EXPECT_EQ (rig.synth.numPendingAnswers(), 2);
+
+    ASSERT_TRUE (answerInTurn (rig));
+
+    EXPECT_EQ (rig.codes(), receiveCodes (4, 4));
+    auto requests = receiveRequests (4, 4);
+    requests.erase (requests.begin());   // taken before the answers
+    EXPECT_EQ (rig.synth.received(), requests);
+
+    const auto after = allSlots (rig.hub);
+    for (int i = 0; i < 400; ++i)
+        ASSERT_EQ (after[(size_t) i], i / 40 == 4 ? rig.synth.getProgram (i) : before[(size_t) i]) << i;
+    EXPECT_EQ (rig.hub.getEditBuffer(), editBuffer);
+    EXPECT_EQ (rig.hub.getCurrentLocation(), 0);
+}
+
+// After CANCEL only the answer the receive awaited is ignored, once and
+// within the answer time; any other program dump is a single dump as ever.
+TEST (SysexConversation, AfterCancelOnlyTheAwaitedAnswerIsIgnored)
+{
+    constexpr juce::uint32 answerTime = ReceiveConversation::kAnswerTimeoutMs;
+    struct Case { juce::uint32 delay; int bank, prog; bool ignored; };
+    const Case cases[] = {
+        { 0, 2, 11, true },
+        { answerTime - 1, 2, 11, true },
+        { answerTime, 2, 11, false },
+        { 0, 2, 12, false },
+        { 0, 6, 11, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SynthRig rig;
+        HandClock clock (rig.hub);
+        rig.synth.fillWithRandomPrograms (17);
+        rig.synth.setAnswer (SimulatedSynth::Answer::never);
+        const auto editBuffer = rig.hub.getEditBuffer();
+
+        ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
+        for (int s = 0; s < 11; ++s)
+        {
+            ASSERT_TRUE (rig.settle());
+            rig.synth.sendBytes (rig.synth.programDump (2, s));
+        }
+        ASSERT_TRUE (rig.settle());
+        rig.hub.endGroupTransfer();
+        rig.codes();
+        rig.synth.takeReceived();
+
+        clock.advance (c.delay);
+        const auto dump = rig.synth.programDump (c.bank, c.prog);
+        const auto program = rig.synth.getProgram (c.bank * 40 + c.prog);
+        rig.synth.sendBytes (dump);
+        ASSERT_TRUE (rig.settle());
+
+        const auto trace = testing::Message() << "delay " << c.delay << " location " << c.bank << "/" << c.prog;
+        const std::vector<MessageCode::Word> single { ExpectedCode::programStored, ExpectedCode::editBufferLoaded };
+        EXPECT_EQ (rig.codes(), c.ignored ? std::vector<MessageCode::Word>() : single) << trace;
+        EXPECT_EQ (rig.hub.getEditBuffer(), c.ignored ? editBuffer : program) << trace;
+        EXPECT_EQ (rig.hub.getCurrentLocation(), c.ignored ? 0 : c.bank * 40 + c.prog) << trace;
+        EXPECT_TRUE (rig.synth.received().empty()) << trace;
+
+        // Ignored once: the same dump again is a single dump.
+        rig.synth.sendBytes (dump);
+        EXPECT_EQ (rig.hub.getEditBuffer(), program) << trace;
+        EXPECT_EQ (rig.hub.getCurrentLocation(), c.bank * 40 + c.prog) << trace;
+    }
+}
+
+// The answer time counts from the last request: each answer starts it anew.
+TEST (SysexConversation, AReceiveHasStalledWhenAnAnswerIsLate)
+{
+    constexpr juce::uint32 answerTime = ReceiveConversation::kAnswerTimeoutMs;
+    SynthRig rig;
+    HandClock clock (rig.hub);
+    rig.synth.setAnswer (SimulatedSynth::Answer::never);
+    EXPECT_FALSE (rig.hub.receiveHasStalled());
+
+    ASSERT_TRUE (rig.hub.startGroupReceive (0, 1));
+    clock.advance (answerTime - 1);
+    EXPECT_FALSE (rig.hub.receiveHasStalled());
+    clock.advance (1);
+    EXPECT_TRUE (rig.hub.receiveHasStalled());
+
+    ASSERT_TRUE (rig.settle());
+    rig.synth.sendBytes (rig.synth.programDump (1, 0));
+    EXPECT_FALSE (rig.hub.receiveHasStalled());
+    EXPECT_EQ (rig.hub.programsReceived(), 1);
+    clock.advance (answerTime - 1);
+    EXPECT_FALSE (rig.hub.receiveHasStalled());
+    clock.advance (1);
+    EXPECT_TRUE (rig.hub.receiveHasStalled());
+
+    rig.hub.endGroupTransfer();
+    EXPECT_FALSE (rig.hub.receiveHasStalled());
+    EXPECT_EQ (rig.hub.programsReceived(), 1);
+}
+
+// CANCEL while the synthesizer answers at full speed on the sending thread:
+// whatever was under way when the receive ended, no answer replaces the edit
+// buffer or moves the location, and nothing is asked for afterwards.
+TEST (SysexConversation, CancelsRacingTheAnswersLeaveNothingBehind)
+{
+    SynthRig rig;
+    HandClock clock (rig.hub);
+    rig.synth.fillWithRandomPrograms (41);
+    const auto editBuffer = rig.hub.getEditBuffer();
+
+    for (int round = 0; round < 40; ++round)
+    {
+        ASSERT_TRUE (rig.hub.startGroupReceive (9, 0));
+        const auto deadline = juce::Time::getMillisecondCounter() + 10000;
+        while (rig.hub.programsReceived() < round && juce::Time::getMillisecondCounter() < deadline)
+            std::this_thread::yield();
+        rig.hub.endGroupTransfer();
+        rig.synth.takeReceived();
+        ASSERT_TRUE (rig.settle());
+
+        // At most the request queued before the end goes out after it.
+        EXPECT_LE (rig.synth.takeReceived().size(), 1u) << round;
+        const auto codes = rig.codes();
+        EXPECT_EQ (std::count (codes.begin(), codes.end(), ExpectedCode::editBufferLoaded), 0) << round;
+        EXPECT_EQ (rig.hub.getEditBuffer(), editBuffer) << round;
+        EXPECT_EQ (rig.hub.getCurrentLocation(), 0) << round;
+    }
+}
+
+TEST (SysexConversation, NoReceiveWithoutAnOutput)
+{
+    SynthRig rig;
+    rig.hub.getPorts().closePort (false, rig.hub.getPorts().getOutputIndex());
+    EXPECT_FALSE (rig.hub.startGroupReceive (0, 1));
+    EXPECT_FALSE (rig.hub.getGroupTransfer().active.load());
+    EXPECT_FALSE (rig.hub.getGroupTransfer().receiving.load());
+    EXPECT_EQ (rig.hub.getGroupTransfer().mode.load(), -1);
 }
 
 TEST (SysexConversation, EditBufferRequest)

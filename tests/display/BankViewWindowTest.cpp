@@ -5,11 +5,14 @@
 
 #include "FakeKeyboard.h"
 
+#include "support/HandClock.h"
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
 #include "library/BankComp.h"
 #include "library/GroupTransferControl.h"
 #include "library/WriteSnd.h"
+#include "ui/frame/AppBar.h"
+#include "ui/frame/FrameCommands.h"
 #include "ui/frame/KorvexAudioProcessorEditor.h"
 #include "ui/frame/MainComp.h"
 #include "ui/keyboard/KeyBrd.h"
@@ -90,6 +93,7 @@ TEST (BankViewWindow, OpenedByKeyTransferringAndWritingInARealWindow)
     writeSheet (*editor, "editor-bank-view");
 
     // A receive of the user groups, stopped in group 3 by a silent synthesizer.
+    HandClock clock (rig.hub);   // the held answer never runs out of time
     rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
     for (int location = 0; location < 200; ++location)
         rig.synth.setProgram (location, rig.hub.getGroupSlot (4 - location / 40, location % 40));
@@ -102,7 +106,8 @@ TEST (BankViewWindow, OpenedByKeyTransferringAndWritingInARealWindow)
     auto* box = frame.getGroupTransfer().getProgressBox();
     ASSERT_NE (box, nullptr);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return box->getText() == "User: Gr 3 Bn 4 Prg 3"; }, 5000)) << box->getText();
-    EXPECT_TRUE (box->isCurrentlyModal (false));
+    EXPECT_TRUE (box->hasKeyboardFocus (true)) << "the box keeps the keys";
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
 
     // Escape and F6 cannot close anything under the box.
     tap (keyboard, "Escape");
@@ -130,4 +135,65 @@ TEST (BankViewWindow, OpenedByKeyTransferringAndWritingInARealWindow)
 
     editor.reset();
     EXPECT_FALSE (rig.hub.getGroupTransfer().active.load());
+}
+
+namespace
+{
+// A left click through the editor's window, the way the window system delivers it.
+void clickThroughWindow (juce::Component& editor, juce::Component& target)
+{
+    auto* peer = editor.getPeer();
+    ASSERT_NE (peer, nullptr);
+    const auto at = editor.getLocalPoint (&target, target.getLocalBounds().getCentre()).toFloat();
+    const auto source = juce::MouseInputSource::InputSourceType::mouse;
+    static juce::int64 now = juce::Time::currentTimeMillis();
+    now += 1000;   // apart enough that no two clicks make a double click
+    peer->handleMouseEvent (source, at, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+                            juce::MouseInputSource::defaultPressure, 0.0f, now);
+    peer->handleMouseEvent (source, at, juce::ModifierKeys(), juce::MouseInputSource::defaultPressure, 0.0f, now + 10);
+    pumpPendingMessages();
+}
+
+std::unique_ptr<KorvexAudioProcessorEditor> showEditor (ProcessorRig& rig, int x, int y)
+{
+    rig.hub.getFrameState().firstOpeningDone = true;
+    std::unique_ptr<KorvexAudioProcessorEditor> editor (static_cast<KorvexAudioProcessorEditor*> (rig.processor.createEditor()));
+    editor->setBounds (x, y, 454, 298);   // the smallest: the two windows side by side
+    editor->addToDesktop (0);
+    editor->setVisible (true);
+    return editor;
+}
+} // namespace
+
+// Two instances of the plug-in, each editor in its own window (side by side,
+// so that a click lands where it is aimed). While the first receives, a
+// click on its BANKS lands on the progress box, while the same click in the
+// second editor opens that editor's bank view.
+TEST (BankViewWindow, ATransferLeavesAnotherInstancesEditorFree)
+{
+    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
+    ProcessorRig first, second;
+    HandClock clock (first.hub);
+    first.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+    auto a = showEditor (first, 0, 0);
+    auto b = showEditor (second, 500, 0);
+    auto& frameA = a->getMainComp();
+    auto& frameB = b->getMainComp();
+    pumpMessagesFor (100);
+
+    frameA.startGroupTransfer (7, 0);
+    auto* box = frameA.getGroupTransfer().getProgressBox();
+    ASSERT_NE (box, nullptr);
+
+    clickThroughWindow (*a, *frameA.getToolBar().findButton (ToolbarCommand::banks));
+    EXPECT_FALSE (frameA.isOpen (FrameWindow::bankView));
+
+    clickThroughWindow (*b, *frameB.getToolBar().findButton (ToolbarCommand::banks));
+    EXPECT_TRUE (frameB.isOpen (FrameWindow::bankView)) << "the second editor takes its clicks";
+    EXPECT_NE (frameA.getGroupTransfer().getProgressBox(), nullptr);
+
+    clickThroughWindow (*a, box->getCancelButton());
+    EXPECT_EQ (frameA.getGroupTransfer().getProgressBox(), nullptr);
+    clickThroughWindow (*a, *frameA.getToolBar().findButton (ToolbarCommand::banks));
+    EXPECT_TRUE (frameA.isOpen (FrameWindow::bankView)) << "the first editor's clicks work again";
 }

@@ -8,6 +8,7 @@
 #include "support/SynthRig.h"
 #include "ui/SheetOutput.h"
 #include "ui/WidgetTestSupport.h"
+#include "ui/controls/MsgCont.h"
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditorPanel.h"
 #include "ui/frame/KorvexAudioProcessorEditor.h"
@@ -97,6 +98,28 @@ TEST_F (EditorWindow, SectionKeysTypedOnTheDisplaysKeyboard)
     keyboard.press ("F1");
     keyboard.release ("F1");
     EXPECT_TRUE (pumpMessagesUntil ([&] { return scroll.getPosition() == 0; }, 3000));
+}
+
+// The message box takes the keys when it shows: Return or Escape typed on
+// the display's keyboard closes it, as OK does.
+TEST_F (EditorWindow, TheMessageBoxClosesWithReturnAndEscape)
+{
+    FakeKeyboard keyboard;
+    ASSERT_TRUE (keyboard.isOpen());
+    open (1000);
+    auto& frame = editor->getMainComp();
+    for (const char* key : { "Return", "Escape" })
+    {
+        SCOPED_TRACE (key);
+        frame.showMessage ("No MIDI Out Port is open");
+        auto* box = frame.getMessageBox();
+        ASSERT_NE (box, nullptr);
+        ASSERT_TRUE (pumpMessagesUntil ([box] { return box->hasKeyboardFocus (true); }, 5000));
+        keyboard.press (key);
+        keyboard.release (key);
+        EXPECT_TRUE (pumpMessagesUntil ([&frame] { return frame.getMessageBox() == nullptr; }, 5000));
+        EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+    }
 }
 
 TEST_F (EditorWindow, HostClosesTheEditorUnderAnOpenMenu)

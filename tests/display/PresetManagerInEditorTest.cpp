@@ -67,6 +67,38 @@ TEST_F (PresetManagerInEditor, OpensFromTheToolBarAndF5AndIsKept)
     EXPECT_TRUE (first->isVisible());
 }
 
+// Escape typed on the display's keyboard closes the window as soon as it
+// opens, on either page, with no click inside it first. On the PRESET BANK
+// page the keys are with SET CURRENT's name field, which opens with it.
+TEST_F (PresetManagerInEditor, EscapeClosesItRightAfterItOpens)
+{
+    FakeKeyboard keyboard;
+    ASSERT_TRUE (keyboard.isOpen());
+    for (const bool libraryPage : { false, true, false })
+    {
+        SCOPED_TRACE (libraryPage ? "LIBRARY" : "PRESET BANK");
+        frame().openPresetManager();
+        ASSERT_NE (window(), nullptr);
+        if (libraryPage)
+        {
+            content().getTab (1).click();
+            frame().closeWindow (FrameWindow::presetManager);
+            frame().openPresetManager();
+        }
+        ASSERT_TRUE (pumpMessagesUntil ([this] { return window()->isVisible() && window()->isActiveWindow(); }, 5000));
+        auto* setCurrent = libraryPage ? nullptr : content().getPresetBankPage()->getSetCurrentBox();
+        auto* keys = setCurrent != nullptr ? static_cast<juce::Component*> (&setCurrent->getNameField()) : &windowKeys();
+        EXPECT_TRUE (pumpMessagesUntil ([keys] { return keys->hasKeyboardFocus (false); }, 5000));
+
+        keyboard.press ("Escape");
+        keyboard.release ("Escape");
+        EXPECT_TRUE (pumpMessagesUntil ([this] { return ! window()->isVisible(); }, 5000));
+        EXPECT_FALSE (frame().isOpen (FrameWindow::presetManager));
+        if (libraryPage)
+            content().getTab (0).click();
+    }
+}
+
 TEST_F (PresetManagerInEditor, TheHostsProgramSelectsThePresetRowAndTellsNobody)
 {
     frame().openPresetManager();
@@ -117,22 +149,6 @@ TEST_F (PresetManagerInEditor, ClosingTheEditorDeletesTheWindowAndWritesAChanged
     editor.reset();
     EXPECT_EQ (shown, nullptr);
     EXPECT_EQ (defaultLibraryFilePath().getSize(), 40 * 128 + 26);
-}
-
-// Keys typed into the window as it opens reach its key strip, even once the
-// window system's focus event has reached the window itself.
-TEST_F (PresetManagerInEditor, EscapeTypedRightAfterOpeningClosesTheWindow)
-{
-    FakeKeyboard keyboard;
-    ASSERT_TRUE (keyboard.isOpen());
-    frame().openPresetManager();
-    ASSERT_NE (window(), nullptr);
-    content().getPresetBankPage()->setCurCancel();
-
-    ASSERT_TRUE (keyboard.press ("Escape"));
-    ASSERT_TRUE (keyboard.release ("Escape"));
-    EXPECT_TRUE (pumpMessagesUntil ([this] { return ! window()->isVisible(); }, 5000));
-    EXPECT_FALSE (frame().isOpen (FrameWindow::presetManager));
 }
 
 // A focused part of the window that does not use the keys hands them to the

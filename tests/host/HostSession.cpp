@@ -126,7 +126,11 @@ juce::MemoryBlock HostSession::readComponentState()
 {
     juce::MemoryBlock state;
     instance->getStateInformation (state);
+    return componentStateOf (state);
+}
 
+juce::MemoryBlock HostSession::componentStateOf (const juce::MemoryBlock& state)
+{
     juce::MemoryBlock component;
     if (auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize()))
         if (auto* child = xml->getChildByName ("IComponent"))

@@ -40,6 +40,7 @@ public:
 
     // The component's own state, out of the framework's state wrapper.
     juce::MemoryBlock readComponentState();
+    static juce::MemoryBlock componentStateOf (const juce::MemoryBlock& hostState);
     // Replaces the component's state the way a host restoring a project does.
     void writeComponentState (const juce::MemoryBlock& componentState);
 

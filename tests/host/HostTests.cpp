@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace
 {
@@ -256,4 +257,55 @@ TEST_F (HostedPlugin, RestoringTheStateBringsBackEveryProgramValue)
 
     plugin().setStateInformation (state.getData(), (int) state.getSize());
     expectProgramValues (plugin(), before);
+}
+
+TEST_F (HostedPlugin, ARestoredStateWinsOverValuesSetBeforeIt)
+{
+    // What a plug-in validator does at its strictest: with audio prepared and
+    // running, for each parameter a value set from a second thread, then the
+    // saved state restored on the message thread and every parameter read at
+    // once; at the end, once the plug-in has applied whatever it still held,
+    // everything read and saved again.
+    constexpr int kOwnParameters = 317;
+    const auto readOwn = [this] {
+        std::vector<float> values;
+        for (int h = 0; h < kOwnParameters; ++h)
+            values.push_back (plugin().getParameters()[h]->getValue());
+        return values;
+    };
+
+    plugin().prepareToPlay (48000.0, 512);
+    juce::AudioBuffer<float> audio (2, 512);
+    juce::MidiBuffer midi;
+
+    // Saved with live values away from their defaults: a location, a
+    // controller, a poly pressure, pitch bend, channel pressure, an edit;
+    // each a value of its parameter, so that what the host keeps is what the
+    // plug-in reads.
+    for (const auto& [h, x] : { std::pair { 0, 41.0f / 399.0f }, { 133, 1.0f }, { 247, 64.0f / 127.0f },
+                                { 315, 4096.0f / 16383.0f }, { 316, 1.0f }, { 19, 30.0f / 120.0f } })
+        plugin().getParameters()[h]->setValue (x);
+    plugin().processBlock (audio, midi);
+    juce::MemoryBlock state;
+    plugin().getStateInformation (state);
+    const auto saved = readOwn();
+    ASSERT_FLOAT_EQ (saved[133], 1.0f);
+
+    juce::Random random (3);
+    for (int h = 0; h < kOwnParameters; ++h)
+    {
+        const float x = random.nextFloat();
+        std::thread ([this, h, x] { plugin().getParameters()[h]->setValue (x); }).join();
+        plugin().processBlock (audio, midi);
+
+        plugin().setStateInformation (state.getData(), (int) state.getSize());
+        const auto now = readOwn();
+        for (int read = 0; read < kOwnParameters; ++read)
+            ASSERT_EQ (now[(size_t) read], saved[(size_t) read]) << "host " << read << " after setting host " << h;
+    }
+
+    // Saving applies what is still queued: nothing from before a restore is left.
+    EXPECT_EQ (session->readComponentState(), HostSession::componentStateOf (state));
+    EXPECT_EQ (readOwn(), saved);
+    plugin().releaseResources();
 }

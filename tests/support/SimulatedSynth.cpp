@@ -384,7 +384,7 @@ void SimulatedSynth::answer (Bytes message, std::vector<Bytes>& answers)
 {
     if (answerMode == Answer::atOnce)
         answers.push_back (std::move (message));
-    else
+    else if (answerMode == Answer::whenPumped)
         pendingAnswers.push_back (std::move (message));
 }
 

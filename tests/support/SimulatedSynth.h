@@ -19,13 +19,14 @@
 // so the plug-in's own message builders are checked against it.
 //
 // Answers go out at once (on the plug-in's sending thread, from inside the
-// send) or wait until the test pumps them. What it sends of its own goes at
+// send), wait until the test pumps them (a slow synthesizer), or never come
+// (a synthesizer that stopped answering). What it sends of its own goes at
 // once on the calling thread. Deliveries never overlap: together they are the
 // one MIDI input thread.
 class SimulatedSynth : public MidiDeviceSystem
 {
 public:
-    enum class Answer { atOnce, whenPumped };
+    enum class Answer { atOnce, whenPumped, never };
 
     static constexpr int kDefaultGlobalBytes = 18;
 

@@ -53,6 +53,23 @@ struct ProcessorRig
     MidiCntrState& hub = processor.getHub();
 };
 
+// A synthesizer that answers when pumped gives `count` answers (all it has
+// when count is -1) one at a time, each once every send before it has gone
+// out, so that each answer's next request is waiting before the next answer.
+// false when an answer was missing or the sends did not finish.
+template <typename Rig>
+bool answerInTurn (Rig& rig, int count = -1)
+{
+    for (int i = 0; count < 0 || i < count; ++i)
+    {
+        if (! rig.settle())
+            return false;
+        if (rig.synth.pumpAnswers (1) != 1)
+            return count < 0;
+    }
+    return rig.settle();
+}
+
 // The 400 slots of the ten groups, group by group.
 inline std::vector<ProgramRecord> allSlots (const MidiCntrState& hub)
 {

@@ -264,3 +264,56 @@ TEST (HostAutomation, HostPanelAndSynthesizerTogetherGiveEachTheirValuesInOrder)
     }
     processor.releaseResources();
 }
+
+TEST (HostAutomation, ARestoreWinsOverHostChangesQueuedBeforeIt)
+{
+    // A validator's sequence: audio prepared and running, every parameter
+    // set from a second thread, the saved state restored on the message
+    // thread. Holding the worker back until the restore has returned leaves
+    // every change queued when it comes.
+    ProcessorRig rig;
+    auto& processor = rig.processor;
+    rig.hub.setMidiChannel (3);
+    rig.hub.setProgramChangeOption (true);
+    processor.prepareToPlay (48000.0, 256);
+    juce::AudioBuffer<float> buffer (2, 256);
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+    ASSERT_TRUE (rig.settle());
+    rig.synth.takeReceived();
+
+    const auto readAll = [&processor] {
+        std::vector<float> values;
+        for (auto* parameter : processor.getParameters())
+            values.push_back (parameter->getValue());
+        return values;
+    };
+    const auto saved = readAll();
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+
+    {
+        const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
+        std::thread host ([&processor] {
+            juce::Random random (11);
+            juce::AudioBuffer<float> audio (2, 256);
+            juce::MidiBuffer hostMidi;
+            for (auto* parameter : processor.getParameters())
+                parameter->setValue (random.nextFloat());
+            processor.processBlock (audio, hostMidi);
+        });
+        host.join();
+        ASSERT_NE (readAll(), saved) << "the host reads its queued values";
+
+        processor.setStateInformation (state.getData(), (int) state.getSize());
+        EXPECT_EQ (readAll(), saved) << "at once";
+    }
+
+    ASSERT_TRUE (rig.settle());
+    EXPECT_EQ (readAll(), saved) << "once the worker has run";
+    EXPECT_TRUE (rig.synth.received().empty());
+    juce::MemoryBlock again;
+    processor.getStateInformation (again);
+    EXPECT_EQ (bytesOf (again), bytesOf (state));
+    processor.releaseResources();
+}

@@ -1,9 +1,11 @@
 #include "EditorFrameFixture.h"
 #include "LibraryTestSupport.h"
+#include "SheetOutput.h"
 
 #include "library/BankComp.h"
 #include "library/GroupTransferControl.h"
 #include "library/WriteSnd.h"
+#include "support/HandClock.h"
 #include "synth/DSI_Program.h"
 #include "ui/controls/MsgCont.h"
 #include "ui/panel/QelCont.h"
@@ -63,6 +65,23 @@ TEST_F (EditorBankView, F6OpensTheViewInThePanelsPlaceAndEscapeClosesIt)
 
 // A click on a cell: the synthesizer switches (bank select, program change)
 // and the panel and the program bar show the program.
+// Clicking BANKS opens the view under the tool bar; the button's tooltip
+// would show over the view, so it stays away until the mouse leaves BANKS.
+TEST_F (EditorBankView, TheBanksButtonsTooltipStaysAwayAfterTheClick)
+{
+    auto& banks = *frame().getToolBar().findButton (99);
+    banks.mouseEnter (mouseAt (banks, 20, 8));
+    ASSERT_EQ (banks.getTooltip(), "Program Banks  ( F6 )");
+    banks.mouseDown (mouseAt (banks, 20, 8));
+    banks.mouseUp (mouseAt (banks, 20, 8));
+    pumpPendingMessages();
+    ASSERT_TRUE (frame().isOpen (FrameWindow::bankView));
+    EXPECT_EQ (banks.getTooltip(), "");
+
+    banks.mouseExit (mouseAt (banks, 20, 40));
+    EXPECT_EQ (banks.getTooltip(), "Program Banks  ( F6 )");
+}
+
 TEST_F (EditorBankView, ACellClickSelectsTheProgramAndThePanelShowsIt)
 {
     silenceSynth();
@@ -106,6 +125,7 @@ TEST_F (EditorBankView, UpAndDownStepThroughTheGridAsClicks)
 // During a transfer nothing opens or closes; the progress box's CANCEL ends it.
 TEST_F (EditorBankView, ATransferHoldsTheWindowsUntilItEnds)
 {
+    HandClock clock (hub());   // the held answers never run out of time
     rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
     frame().toggleBanksPanel();
     frame().startGroupTransfer (0, 9);
@@ -215,4 +235,41 @@ TEST_F (EditorBankView, ClosingTheEditorDuringATransferEndsIt)
     pumpMessagesFor (250);
     ASSERT_TRUE (rig.settle());
     EXPECT_TRUE (rig.synth.takeReceived().empty());
+}
+
+// In the editor: a receive left without an answer ends with the message box
+// saying what arrived, and a receive refused for want of an output says why.
+// The sheets show both boxes at the default and the smallest size.
+TEST_F (EditorBankView, TransferMessagesReachTheMessageBox)
+{
+    HandClock clock (hub());
+    rig.synth.setAnswer (SimulatedSynth::Answer::never);
+    frame().toggleBanksPanel();
+
+    struct Size { int width, height; };
+    for (const auto size : { Size { 1000, 644 }, Size { 454, 298 } })
+    {
+        editor->setSize (size.width, size.height);
+        const auto name = juce::String (size.width) + "x" + juce::String (size.height);
+
+        frame().startGroupTransfer (0, 3);
+        ASSERT_NE (frame().getGroupTransfer().getProgressBox(), nullptr);
+        clock.advance (ReceiveConversation::kAnswerTimeoutMs);
+        frame().getGroupTransfer().timerCallback();
+        EXPECT_EQ (frame().getGroupTransfer().getProgressBox(), nullptr);
+        ASSERT_NE (frame().getMessageBox(), nullptr);
+        EXPECT_EQ (frame().getMessageBox()->getText(), "No answer: 0 of 40 programs arrived.");
+        EXPECT_TRUE (writePng (editor->createComponentSnapshot (editor->getLocalBounds()),
+                               sheetsFolder().getChildFile ("editor_transfer_no_answer_" + name + ".png")));
+        frame().msgBoxButtonClicked (0, MsgCont::kOkId);
+    }
+
+    hub().getPorts().closePort (false, hub().getPorts().getOutputIndex());
+    frame().startGroupTransfer (9, 0);
+    EXPECT_EQ (frame().getGroupTransfer().getProgressBox(), nullptr);
+    ASSERT_NE (frame().getMessageBox(), nullptr);
+    EXPECT_EQ (frame().getMessageBox()->getText(), "No MIDI output is open: nothing can be received.");
+    EXPECT_TRUE (writePng (editor->createComponentSnapshot (editor->getLocalBounds()),
+                           sheetsFolder().getChildFile ("editor_transfer_no_output_454x298.png")));
+    frame().msgBoxButtonClicked (0, MsgCont::kOkId);
 }

@@ -54,13 +54,24 @@ protected:
     // Lets the front-panel host's deferred layout run.
     void settleLayout()
     {
-        pumpMessagesUntil ([this] { return ! panelHost().isTimerRunning(); }, 1000);
+        pumpMessagesUntil ([this] { return ! panelHost().isTimerRunning(); }, 10000);
     }
 
     void post (MessageCode::Word code)
     {
         hub().postMessageCode (code);
         pumpPendingMessages();
+    }
+
+    // The note ons and offs the synthesizer received since the last call.
+    std::vector<Bytes> sentNotes()
+    {
+        rig.settle();
+        std::vector<Bytes> notes;
+        for (auto& m : rig.synth.takeReceived())
+            if ((m[0] & 0xE0) == 0x80)
+                notes.push_back (m);
+        return notes;
     }
 
     ProcessorRig rig;

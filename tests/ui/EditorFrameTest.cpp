@@ -182,7 +182,7 @@ TEST_F (EditorFrameTest, GeometryIsStoredOnResize)
     editor->setSize (800, 600);
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kEditorWidth), 800);
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kEditorHeight), 600);
-    // Measured against the stored 1000: keyboard scale 0.8.
+    // 800 wide: keyboard scale 0.8.
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kKeyboardScale), 800);
     EXPECT_EQ (bounds (frame().getKeyboardBar()), juce::Rectangle<int> (0, 468, 800, 137));
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kPanelHostWidth), 800);
@@ -216,21 +216,29 @@ TEST_F (EditorFrameTest, ZoomCornerSetsTheZoom)
 
 TEST_F (EditorFrameTest, PressingTheZoomCornerWithoutADragKeepsTheZoom)
 {
-    struct Case { int zoom, hostHeight; };
-    for (const Case c : { Case { 1000, 344 }, Case { 500, 179 } })
+    // Stored zooms whose panel height does not turn back into the same zoom
+    // (750 gives 261 pixels, and 261 gives 748), the ends of the range, and
+    // fields outside it, which are read limited and stay as stored.
+    struct Case { int zoom, percent, hostHeight; };
+    const Case cases[] = { { 750, 75, 261 }, { 571, 57, 202 }, { 648, 64, 227 }, { 999, 99, 343 }, { 1000, 100, 344 },
+                           { 500, 50, 179 }, { 380, 38, 139 }, { 200, 38, 139 }, { 1500, 100, 344 } };
+    for (const Case c : cases)
     {
         SCOPED_TRACE (c.zoom);
         openEditor (1000, 644, c.zoom);
         settleLayout();
         auto& corner = panelHost().getZoomCorner();
-        corner.mouseDown (mouseAt (corner, 45, 5));
-        pumpPendingMessages();
-        EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kZoom), c.zoom);
-        EXPECT_EQ (corner.getPercent(), c.zoom / 10);
-        EXPECT_EQ (panelHost().getHeight(), c.hostHeight);
-        corner.mouseUp (mouseAt (corner, 45, 5));
-        pumpPendingMessages();
-        EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kZoom), c.zoom);
+        for (int click = 0; click < 3; ++click)
+        {
+            corner.mouseDown (mouseAt (corner, 45, 5));
+            pumpPendingMessages();
+            EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kZoom), c.zoom);
+            corner.mouseUp (mouseAt (corner, 45, 5));
+            pumpPendingMessages();
+            EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kZoom), c.zoom);
+            EXPECT_EQ (corner.getPercent(), c.percent);
+            EXPECT_EQ (panelHost().getHeight(), c.hostHeight);
+        }
         editor.reset();
     }
 }

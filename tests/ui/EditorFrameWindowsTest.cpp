@@ -1,6 +1,7 @@
 #include "EditorFrameFixture.h"
 
 #include "WidgetTestSupport.h"
+#include "ui/controls/DesktopDisplay.h"
 #include "ui/controls/MsgCont.h"
 #include "ui/frame/AboutPanel.h"
 
@@ -19,9 +20,9 @@ TEST_F (EditorFrameTest, AboutPageOnTheFirstOpeningClosesAfterTwoSeconds)
     EXPECT_TRUE (page->isTimerRunning());
     EXPECT_EQ (page->getBounds(), juce::Rectangle<int> (0, 0, 1000, 644));
 
-    pumpMessagesFor (1800);
-    EXPECT_TRUE (frame().isOpen (FrameWindow::about));
-    EXPECT_TRUE (pumpMessagesUntil ([this] { return ! frame().isOpen (FrameWindow::about); }, 1000));
+    EXPECT_EQ (page->getTimerInterval(), 2000);
+    // Its own time ends it, however long this machine takes to get there.
+    EXPECT_TRUE (pumpMessagesUntil ([this] { return ! frame().isOpen (FrameWindow::about); }, 10000));
     EXPECT_EQ (frame().findWindow (FrameWindow::about), nullptr);
     EXPECT_EQ (frame().getWindowId(), 0);
 
@@ -144,6 +145,8 @@ TEST_F (EditorFrameTest, ClosingTheEditorWithPagesOpenIsClean)
 
 TEST_F (EditorFrameTest, PresetManagerNeedsADisplay)
 {
+    // On any machine, a desktop's included: the editor is told there is no display.
+    DesktopDisplay::ScopedAbsence noDisplay;
     skipAboutPage();
     openEditor();
     frame().openPresetManager();

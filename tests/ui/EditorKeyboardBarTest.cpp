@@ -26,17 +26,6 @@ protected:
     KeyBrd& bar() { return frame().getKeyboardBar(); }
     KeyPlayClass& strip() { return bar().getKeyStrip(); }
     bool press (int keyCode) { return strip().keyPressed (juce::KeyPress (keyCode)); }
-
-    // The notes and pitch bends sent since the last call.
-    std::vector<Bytes> sentNotes()
-    {
-        rig.settle();
-        std::vector<Bytes> notes;
-        for (auto& m : rig.synth.takeReceived())
-            if ((m[0] & 0xE0) == 0x80 || (m[0] & 0xF0) == 0xE0)
-                notes.push_back (m);
-        return notes;
-    }
 };
 } // namespace
 
@@ -71,13 +60,17 @@ TEST_F (EditorKeyboardBar, ClosingTheEditorEndsEveryHeldNote)
 
 TEST_F (EditorKeyboardBar, ClosingTheEditorWhileThePitchWheelIsHeldLeavesTheSynthesizerInTune)
 {
+    ASSERT_TRUE (rig.settle());
+    rig.synth.takeReceived();   // what opening the editor sent
     auto& wheel = bar().getPitchWheel();
     wheel.mouseDown (mouseAt (wheel, 15, 100));
     wheel.mouseDrag (mouseAt (wheel, 15, 60));   // 104: bend 13312
-    EXPECT_EQ (sentNotes(), std::vector<Bytes> ({ { 0xE4, 0x00, 0x68 } }));
+    ASSERT_TRUE (rig.settle());
+    EXPECT_EQ (rig.synth.takeReceived(), std::vector<Bytes> ({ { 0xE4, 0x00, 0x68 } }));
 
     editor.reset();
-    EXPECT_EQ (sentNotes(), std::vector<Bytes> ({ { 0xE4, 0x00, 0x40 } }));
+    ASSERT_TRUE (rig.settle());
+    EXPECT_EQ (rig.synth.takeReceived(), std::vector<Bytes> ({ { 0xE4, 0x00, 0x40 } }));
 }
 
 // editor_keyboard.png: the whole editor with a key held, to see the bar in

@@ -82,8 +82,8 @@ TEST_F (EditorKeyboardPlace, ALiftedBarFollowsZoomAndSize)
 {
     // Each case starts at 1000 x 644, zoom 1, with the bar lifted from its
     // home at 468; then the editor is zoomed, resized, or a window opens over
-    // it. The next editor opens with the bar at scale 1 again (its scale is
-    // the ratio of the last resize), where the user left it.
+    // it. The next editor opens at the same size with the same bar, where
+    // the user left it.
     struct Case
     {
         const char* what;
@@ -97,10 +97,10 @@ TEST_F (EditorKeyboardPlace, ALiftedBarFollowsZoomAndSize)
           { 0, 303, 1000, 172 }, 303 },
         { "zoom 0.5 and back to 1", 200, [this] { zoomTo (100); zoomTo (344); }, { 0, 268, 1000, 172 }, 268 },
         { "zoom 0.5 with the bar at the top: stays", 444, [this] { zoomTo (100); }, { 0, 24, 1000, 172 }, 24 },
-        { "800 x 600: scaled with the bar", 200, [this] { editor->setSize (800, 600); }, { 0, 214, 800, 137 }, 268 },
-        { "454 x 298: scaled with the bar", 200, [this] { editor->setSize (454, 298); }, { 0, 122, 454, 78 }, 268 },
+        { "800 x 600: scaled with the bar", 200, [this] { editor->setSize (800, 600); }, { 0, 214, 800, 137 }, 214 },
+        { "454 x 298: scaled with the bar", 200, [this] { editor->setSize (454, 298); }, { 0, 122, 454, 78 }, 122 },
         { "454 x 298 with the bar low: held at the lowest it may go", 140, [this] { editor->setSize (454, 298); },
-          { 0, 143, 454, 78 }, 316 },
+          { 0, 143, 454, 78 }, 143 },
         { "height only: stays", 200, [this] { editor->setSize (1000, 500); }, { 0, 268, 1000, 172 }, 268 },
         { "bank view opened and closed", 200,
           [this] {

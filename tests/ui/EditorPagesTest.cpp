@@ -1,6 +1,8 @@
 #include "EditorFrameFixture.h"
 #include "WidgetTestSupport.h"
 
+#include "storage/FileBytes.h"
+#include "storage/PortsFile.h"
 #include "storage/SettingsPaths.h"
 #include "support/RepaintRecorder.h"
 #include "ui/controls/MsgCont.h"
@@ -79,6 +81,32 @@ TEST_F (EditorPages, MidiSetupOpensByF7TakesTheKeysAndClosesByEscape)
     EXPECT_EQ (frame().findWindow (FrameWindow::midiSetup), nullptr);
     EXPECT_EQ (frame().getWindowId(), 0);
     EXPECT_TRUE (portsFilePath().existsAsFile()) << "closing the page writes the ports file";
+}
+
+// The host closes the editor while the MIDI setup page is open: the
+// SysEx size and the ports chosen there reach the ports file all the same,
+// so the next instance starts with them.
+TEST_F (EditorPages, ClosingTheEditorOverTheMidiPageKeepsItsChoicesInThePortsFile)
+{
+    frame().runCommand (77);   // MIDI
+    auto* page = setupPage();
+    ASSERT_NE (page, nullptr);
+    page->applySysexSizeChoice (2);   // 6000
+    page->applyPortChoice (false, 2);   // the synthesizer's output again
+    portsFilePath().deleteFile();
+
+    editor.reset();
+    ASSERT_TRUE (portsFilePath().existsAsFile());
+    juce::StringArray stored = PortsFile::defaultNames();
+    const auto bytes = FileBytes::read (portsFilePath(), PortsFile::kMaxBytes);
+    EXPECT_EQ (PortsFile::parse (bytes.getData(), bytes.getSize(), stored), 1);
+    EXPECT_EQ (stored[1], "Simulated Synth");
+
+    // An editor closed with the page shut writes nothing more.
+    openEditor();
+    portsFilePath().deleteFile();
+    editor.reset();
+    EXPECT_FALSE (portsFilePath().existsAsFile());
 }
 
 TEST_F (EditorPages, MidiSetupCodesReachTheHubAndOkCloses)

@@ -3,7 +3,12 @@
 #include "library/BankComp.h"
 #include "library/BankViewActions.h"
 #include "library/GroupTransferControl.h"
+#include "support/HandClock.h"
+#include "ui/frame/AppBar.h"
 #include "ui/frame/FileMan.h"
+#include "ui/frame/FrameCommands.h"
+#include "ui/frame/KorvexAudioProcessorEditor.h"
+#include "ui/frame/MainComp.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +16,7 @@ namespace
 {
 // The bank view, the transfer and the editor's share of the message codes,
 // over an editor of 1000 x 700; the synthesizer holds programs of its own.
+// The answer time runs only when a test moves the clock.
 struct TransferRig
 {
     TransferRig()
@@ -37,10 +43,12 @@ struct TransferRig
 
     std::vector<juce::String> messages;
     ProcessorRig rig;
+    HandClock clock { rig.hub };   // a held answer never runs out by itself
     juce::Component editor;
     BankComp view { rig.processor };
     FileMan files;
-    std::unique_ptr<GroupTransferControl> transfer = std::make_unique<GroupTransferControl> (rig.hub, editor);
+    std::unique_ptr<GroupTransferControl> transfer = std::make_unique<GroupTransferControl> (
+        rig.hub, editor, [this] (const juce::String& m) { messages.push_back (m); });
     std::unique_ptr<BankViewActions> actions = std::make_unique<BankViewActions> (
         rig.hub, view, *transfer, files, [this] (const juce::String& m) { messages.push_back (m); });
 };
@@ -79,8 +87,8 @@ TEST (GroupTransfer, ReceivingOneGroupFillsItAndClosesTheBox)
     ASSERT_TRUE (r.rig.settle());
     EXPECT_EQ (r.rig.synth.received(), std::vector<Bytes> { programRequest (9, 0) });
     ASSERT_NE (r.transfer->getProgressBox(), nullptr);
-    EXPECT_TRUE (r.transfer->getProgressBox()->isCurrentlyModal (false));
     EXPECT_EQ (r.transfer->getProgressBox()->getParentComponent(), &r.editor);
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
 
     for (int slot = 0; slot < 40; ++slot)
     {
@@ -146,12 +154,7 @@ TEST (GroupTransfer, CancelEndsAReceiveTheSynthesizerStoppedAnswering)
     r.rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
     const auto before = r.rig.hub.getGroupSlot (3, 5);
     r.actions->transferChosen (4);   // User Group 4
-    for (int i = 0; i < 5; ++i)
-    {
-        ASSERT_TRUE (r.rig.settle());
-        ASSERT_EQ (r.rig.synth.pumpAnswers (1), 1);
-    }
-    ASSERT_TRUE (r.rig.settle());
+    ASSERT_TRUE (answerInTurn (r.rig, 5));
     r.rig.synth.takeReceived();   // the answer to the sixth request never comes
     pumpMessagesFor (150);
     r.consumeCodes();
@@ -219,17 +222,97 @@ TEST (GroupTransfer, CancelStopsATransmitAtOnce)
     EXPECT_LT (sent, 200u);
 }
 
-TEST (GroupTransfer, ATransmitWithoutAnOutputIsRefusedWithAMessage)
+// Neither a transmit nor a receive starts without an output: the box would
+// wait for ever.
+TEST (GroupTransfer, NoTransferWithoutAnOutputAndTheUserIsTold)
+{
+    const juce::String transmit = "No MIDI output is open: nothing was sent.";
+    const juce::String receive = "No MIDI output is open: nothing can be received.";
+    struct Case { int menuId; juce::String text; };
+    const Case cases[] = { { 300, transmit }, { 500, transmit }, { 105, transmit },
+                           { 1, receive }, { 10, receive }, { 200, receive }, { 400, receive }, { 600, receive } };
+
+    for (const auto& c : cases)
+    {
+        TransferRig r;
+        r.rig.hub.getPorts().closePort (false, r.rig.hub.getPorts().getOutputIndex());
+        ASSERT_FALSE (r.rig.hub.getPorts().isOutputOpen());
+
+        r.actions->transferChosen (c.menuId);
+        EXPECT_EQ (r.messages, std::vector<juce::String> { c.text }) << c.menuId;
+        EXPECT_EQ (r.transfer->getProgressBox(), nullptr) << c.menuId;
+        EXPECT_FALSE (r.transfer->isClockRunning()) << c.menuId;
+        EXPECT_FALSE (r.rig.hub.getGroupTransfer().active.load()) << c.menuId;
+        EXPECT_FALSE (r.rig.hub.getGroupTransfer().receiving.load()) << c.menuId;
+    }
+}
+
+// The synthesizer goes silent after five programs of "User Group 4": the
+// clock ends the receive once the answer time has passed, says what came,
+// and the answer that comes after all changes nothing.
+TEST (GroupTransfer, AReceiveWithoutAnswerEndsByItselfAndSaysWhatArrived)
 {
     TransferRig r;
-    r.rig.hub.getPorts().closePort (false, r.rig.hub.getPorts().getOutputIndex());
-    ASSERT_FALSE (r.rig.hub.getPorts().isOutputOpen());
+    r.rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+    const auto before = allSlots (r.rig.hub);
+    const auto editBuffer = r.rig.hub.getEditBuffer();
 
-    for (int id : { 300, 500, 105 })
-        r.actions->transferChosen (id);
-    EXPECT_EQ (r.messages, std::vector<juce::String> (3, "No MIDI output is open: nothing was sent."));
+    r.actions->transferChosen (4);
+    ASSERT_TRUE (answerInTurn (r.rig, 5));
+    r.consumeCodes();
+    EXPECT_TRUE (r.transfer->isClockRunning());
+
+    r.clock.advance (ReceiveConversation::kAnswerTimeoutMs - 1);
+    r.transfer->timerCallback();
+    ASSERT_NE (r.transfer->getProgressBox(), nullptr);
+    EXPECT_TRUE (r.messages.empty());
+
+    r.clock.advance (1);
+    r.transfer->timerCallback();
     EXPECT_EQ (r.transfer->getProgressBox(), nullptr);
-    EXPECT_FALSE (r.rig.hub.getGroupTransfer().active.load());
+    EXPECT_FALSE (r.transfer->isActive());
+    EXPECT_FALSE (r.transfer->isClockRunning());
+    EXPECT_EQ (r.messages, std::vector<juce::String> { "No answer: 5 of 40 programs arrived." });
+    for (int s = 0; s < 40; ++s)
+        EXPECT_EQ (r.rig.hub.getGroupSlot (3, s), s < 5 ? r.rig.synth.getProgram (3 * 40 + s) : before[(size_t) (3 * 40 + s)]) << s;
+
+    r.rig.synth.takeReceived();
+    EXPECT_EQ (r.rig.synth.pumpAnswers(), 1);
+    ASSERT_TRUE (r.rig.settle());
+    r.consumeCodes();
+    EXPECT_EQ (r.rig.hub.getGroupSlot (3, 5), before[3 * 40 + 5]);
+    EXPECT_EQ (r.rig.hub.getEditBuffer(), editBuffer);
+    EXPECT_EQ (r.rig.hub.getCurrentLocation(), 0);
+    EXPECT_TRUE (r.rig.synth.received().empty());
+}
+
+TEST (GroupTransfer, TheNoAnswerMessageCountsThePrograms)
+{
+    EXPECT_EQ (GroupTransferControl::stalledText (0, 40), "No answer: 0 of 40 programs arrived.");
+    EXPECT_EQ (GroupTransferControl::stalledText (117, 400), "No answer: 117 of 400 programs arrived.");
+}
+
+// Each tick of the clock sends exactly one program dump, to the next location.
+TEST (GroupTransfer, EachTickOfATransmitSendsOneProgram)
+{
+    TransferRig r;
+    r.actions->transferChosen (500);   // the factory groups
+    ASSERT_TRUE (r.transfer->isClockRunning());
+
+    for (int k = 0; k < 200; ++k)
+    {
+        r.transfer->timerCallback();
+        ASSERT_TRUE (r.rig.settle());
+        const auto sent = r.rig.synth.takeReceived();
+        ASSERT_EQ (sent.size(), 1u) << "tick " << k;
+        ASSERT_EQ (slice (sent[0], 0, 6), (Bytes { 0xF0, 0x01, 0x32, 0x02, (juce::uint8) (5 + k / 40), (juce::uint8) (k % 40) })) << k;
+    }
+    r.consumeCodes();
+    EXPECT_EQ (r.transfer->getProgressBox(), nullptr);
+    EXPECT_FALSE (r.transfer->isClockRunning());
+    r.transfer->timerCallback();
+    ASSERT_TRUE (r.rig.settle());
+    EXPECT_TRUE (r.rig.synth.takeReceived().empty());
 }
 
 TEST (GroupTransfer, OnlyOneTransferAtATime)
@@ -268,5 +351,51 @@ TEST (GroupTransfer, ClosingTheEditorEndsTheTransfer)
         r.rig.synth.pumpAnswers();
         pumpMessagesFor (250);
         ASSERT_TRUE (r.rig.settle());
+    }
+}
+
+// Two instances of the plug-in in one host, each with its editor: a receive
+// under way in the first covers only the first. Every point of the first
+// editor lands on its box, at the smallest, default and widest sizes; the
+// second editor's BANKS opens its bank view.
+TEST (GroupTransfer, ATransferBlocksOnlyItsOwnEditor)
+{
+    struct Size { int width, height; };
+    for (const auto size : { Size { 454, 298 }, Size { 1000, 644 }, Size { 2426, 644 } })
+    {
+        ProcessorRig first, second;
+        HandClock clock (first.hub);
+        first.hub.getFrameState().firstOpeningDone = true;
+        second.hub.getFrameState().firstOpeningDone = true;
+        first.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+        std::unique_ptr<KorvexAudioProcessorEditor> a (static_cast<KorvexAudioProcessorEditor*> (first.processor.createEditor()));
+        std::unique_ptr<KorvexAudioProcessorEditor> b (static_cast<KorvexAudioProcessorEditor*> (second.processor.createEditor()));
+        a->setSize (size.width, size.height);
+        auto& frameA = a->getMainComp();
+        auto& frameB = b->getMainComp();
+        ASSERT_EQ (frameA.getBounds(), juce::Rectangle<int> (0, 0, size.width, size.height));
+
+        frameA.startGroupTransfer (7, 0);
+        auto* box = frameA.getGroupTransfer().getProgressBox();
+        ASSERT_NE (box, nullptr);
+        EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
+
+        for (int x = 0; x < frameA.getWidth(); x += 17)
+            for (int y = 0; y < frameA.getHeight(); y += 13)
+            {
+                auto* hit = frameA.getComponentAt (x, y);
+                ASSERT_TRUE (hit == box || box->isParentOf (hit)) << size.width << ": " << x << ", " << y;
+            }
+
+        auto* banksB = frameB.getToolBar().findButton (ToolbarCommand::banks);
+        ASSERT_NE (banksB, nullptr);
+        EXPECT_FALSE (banksB->isCurrentlyBlockedByAnotherModalComponent());
+        clickAt (*banksB, 5, 5);
+        pumpPendingMessages();
+        EXPECT_TRUE (frameB.isOpen (FrameWindow::bankView)) << size.width;
+        EXPECT_FALSE (frameA.isOpen (FrameWindow::bankView)) << size.width;
+
+        clickAt (box->getCancelButton(), 5, 5);
+        EXPECT_EQ (frameA.getGroupTransfer().getProgressBox(), nullptr);
     }
 }

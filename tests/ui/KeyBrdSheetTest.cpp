@@ -39,7 +39,7 @@ TEST (KeyBrdSheet, FullAndHalfSizeWithKeysHeld)
     int y = 0;
     for (auto s : scales)
     {
-        bar.setScaleAndBounds (s, 0, 1000, 172);
+        bar.setScaleAndBounds (s, 0, (int) (1000.0f * s), 172);   // the bar of an editor that wide
         press (24, (int) (120 * s));   // C, white
         press (27, (int) (60 * s));    // D#, black
         bar.getKeyStrip().keyPressed (juce::KeyPress ('Z', juce::ModifierKeys::shiftModifier, 'Z'));

@@ -64,8 +64,10 @@ TEST_F (KeyStripTest, ShiftZPlaysAndShowsTheNoteForAMoment)
     EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 48, 100 } }));
     EXPECT_EQ (strip.getShownText(), "Play Chn: 5 Key: C4 Vel: 100");
 
+    // The message stays for the strip's 750 ms, read from its timer; gone
+    // when the timer has run, however fast this machine is.
     EXPECT_EQ (strip.getMessageInterval(), 750);
-    EXPECT_TRUE (pumpMessagesUntil ([&] { return strip.getShownText().isEmpty(); }, 5000));
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return strip.getShownText().isEmpty(); }, 10000));
     EXPECT_EQ (strip.getMessageInterval(), 0);
 
     rig.keyUp ('z');

@@ -4,6 +4,7 @@
 
 #include "synth/MidiCntrState.h"
 #include "ui/controls/CategoryMenu.h"
+#include "ui/controls/DesktopDisplay.h"
 #include "ui/controls/ChannelMenu.h"
 #include "ui/controls/MenuLook.h"
 #include "ui/controls/ParDes.h"
@@ -129,8 +130,7 @@ TEST (PopupMenuGuard, AnswerAfterTheOwnerIsGoneIsDropped)
 
 TEST (PopupMenuGuard, WithoutADisplayAMenuCountsAsDismissed)
 {
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr)
-        GTEST_SKIP() << "a display is present";
+    DesktopDisplay::ScopedAbsence noDisplay;   // on any machine, a desktop's included
 
     MidiCntrState hub;
     hub.setMidiChannel (3);

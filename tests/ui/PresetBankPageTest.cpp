@@ -194,7 +194,7 @@ TEST (PresetBankPage, ABankFileBringsBackTheProgramBeingEdited)
     source.processor.getCurrentProgramStateInformation (unused);   // stores it into preset 6
     source.hub.setEditBuffer (edited);
     juce::MemoryBlock bank;
-    source.processor.getStateInformation (bank);
+    source.processor.getBankBlock (bank);
     ASSERT_EQ (bank.getSize(), 5273u);
 
     struct Case { int size; int current; ProgramRecord editBuffer; };
@@ -222,7 +222,7 @@ TEST (PresetBankPage, ForeignPresetAndBankFilesChangeNothingAndSaySo)
     BankRig source;
     juce::MemoryBlock preset, bank;
     source.processor.getCurrentProgramStateInformation (preset);
-    source.processor.getStateInformation (bank);
+    source.processor.getBankBlock (bank);
 
     struct Case
     {
@@ -269,7 +269,7 @@ TEST (PresetBankPage, ABankOfTheFortyProgramsOnlyIsABank)
     BankRig source;
     source.page.loadMenuChosen (104);
     juce::MemoryBlock bank;
-    source.processor.getStateInformation (bank);
+    source.processor.getBankBlock (bank);
 
     BankRig r;
     writeFile (r.file ("Short.fxb"), firstBytes (bytesOf (bank), 5144));

@@ -53,6 +53,27 @@ TEST (WidgetMsgCont, OnlyAReleaseInsideOkAnswers)
     EXPECT_EQ (answers.answers, (std::vector<std::pair<int, int>> { { 0, MsgCont::kOkId } }));
 }
 
+TEST (WidgetMsgCont, ReturnAndEscapeAnswerOk)
+{
+    for (const int keyCode : { juce::KeyPress::returnKey, juce::KeyPress::escapeKey })
+    {
+        MsgCont box ("No MIDI Out Port is open", 1000, 700);
+        BoxAnswers answers;
+        box.addListener (&answers);
+        EXPECT_TRUE (box.getWantsKeyboardFocus());
+        EXPECT_TRUE (box.keyPressed (juce::KeyPress (keyCode)));
+        EXPECT_EQ (answers.answers, (std::vector<std::pair<int, int>> { { 0, MsgCont::kOkId } })) << keyCode;
+    }
+
+    MsgCont box ("No MIDI Out Port is open", 1000, 700);
+    BoxAnswers answers;
+    box.addListener (&answers);
+    for (const auto& other : { juce::KeyPress (juce::KeyPress::spaceKey), juce::KeyPress ('a', 0, 'a'),
+                               juce::KeyPress (juce::KeyPress::F5Key) })
+        EXPECT_FALSE (box.keyPressed (other));
+    EXPECT_TRUE (answers.answers.empty());
+}
+
 // The frame deletes the box from inside the listener call.
 TEST (WidgetMsgCont, OwnerMayDeleteTheBoxWhileItAnswers)
 {

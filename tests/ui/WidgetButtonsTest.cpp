@@ -80,6 +80,25 @@ TEST (WidgetQelBut, ListenerAddedTwiceHearsOneClickAndWithoutListenersNothingHap
     EXPECT_EQ (log.ids, std::vector<int> { 3 });
 }
 
+TEST (WidgetQelBut, AClickedButtonShowsNoTooltipUntilTheMouseLeavesIt)
+{
+    QelBut button ("BANKS", 99);
+    button.setTooltip ("Program Banks  ( F6 )");
+    button.setBounds (0, 0, 50, 16);
+    button.mouseEnter (mouseAt (button, 10, 8));
+    EXPECT_EQ (button.getTooltip(), "Program Banks  ( F6 )");
+
+    button.mouseDown (mouseAt (button, 10, 8));
+    EXPECT_EQ (button.getTooltip(), "");
+    button.mouseUp (mouseAt (button, 10, 8));
+    button.mouseMove (mouseAt (button, 12, 9));
+    EXPECT_EQ (button.getTooltip(), "") << "the mouse is still on it";
+
+    button.mouseExit (mouseAt (button, 60, 8));
+    button.mouseEnter (mouseAt (button, 10, 8));
+    EXPECT_EQ (button.getTooltip(), "Program Banks  ( F6 )");
+}
+
 TEST (WidgetQelBut, FaceIsChosenByHeight)
 {
     struct Case { int buttonHeight, faceHeight; };

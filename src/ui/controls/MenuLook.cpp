@@ -1,5 +1,7 @@
 #include "ui/controls/MenuLook.h"
 
+#include "ui/controls/DesktopDisplay.h"
+
 namespace
 {
 class MenuLook : public juce::LookAndFeel_V2
@@ -16,11 +18,6 @@ public:
 
     juce::Font getPopupMenuFont() override { return juce::Font ("Arial", 17.0f, juce::Font::plain); }
 };
-
-bool hasDisplay()
-{
-    return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
-}
 } // namespace
 
 std::unique_ptr<juce::LookAndFeel> createMenuLookAndFeel()
@@ -40,7 +37,7 @@ void showMenuAsync (juce::PopupMenu menu, juce::Component& owner, MenuPlacement 
                     std::function<void (int)> onResult)
 {
     auto callback = guardedByComponent (owner, std::move (onResult));
-    if (! hasDisplay())
+    if (! DesktopDisplay::isAvailable())
     {
         callback (0);
         return;

@@ -20,6 +20,7 @@ MsgCont::MsgCont (const juce::String& text, int width, int height)
     cancelButton.addListener (this);
 
     setBounds (0, 0, width, height);
+    setWantsKeyboardFocus (true);
     // Over every window of the editor, the always-on-top ones included.
     setAlwaysOnTop (true);
     toFront (false);
@@ -51,8 +52,20 @@ MsgCont::~MsgCont()
 
 void MsgCont::axButtonEvent (int event, int buttonId)
 {
-    if (event != AxBut::kReleased)
-        return;
+    if (event == AxBut::kReleased)
+        answer (buttonId);
+}
+
+bool MsgCont::keyPressed (const juce::KeyPress& key)
+{
+    if (! key.isKeyCode (juce::KeyPress::returnKey) && ! key.isKeyCode (juce::KeyPress::escapeKey))
+        return false;
+    answer (kOkId);   // the only answer the box offers
+    return true;
+}
+
+void MsgCont::answer (int buttonId)
+{
     listeners.call ([code = requestCode, buttonId] (msgListener& l) { l.msgBoxButtonClicked (code, buttonId); });
 }
 

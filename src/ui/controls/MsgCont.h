@@ -6,7 +6,8 @@
 
 // The message box: darkens the whole editor and shows one centred line of
 // text with an OK button, modal while it exists. Its listeners hear which
-// button was released inside; the owner then ends and deletes the box.
+// button was released inside, or OK for Return and Escape; the owner then
+// ends and deletes the box.
 class MsgCont : public juce::Component,
                 private AxButListener
 {
@@ -35,9 +36,12 @@ public:
     // The box is centred in whatever the box covers.
     void resized() override;
     void parentHierarchyChanged() override;
+    // Return and Escape answer as OK does. The box may be gone on return.
+    bool keyPressed (const juce::KeyPress& key) override;
 
 private:
     void axButtonEvent (int event, int buttonId) override;
+    void answer (int buttonId);
 
     int boxX = 0, boxY = 0;
     const int requestCode = 0;

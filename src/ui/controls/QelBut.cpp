@@ -5,6 +5,23 @@ QelBut::QelBut (const juce::String& text, int id, int faceStyle)
 {
 }
 
+juce::String QelBut::getTooltip()
+{
+    return pressedSinceEnter ? juce::String() : juce::SettableTooltipClient::getTooltip();
+}
+
+void QelBut::mouseDown (const juce::MouseEvent& e)
+{
+    pressedSinceEnter = true;
+    PictureButton::mouseDown (e);
+}
+
+void QelBut::mouseExit (const juce::MouseEvent& e)
+{
+    pressedSinceEnter = false;
+    PictureButton::mouseExit (e);
+}
+
 void QelBut::mouseUp (const juce::MouseEvent& e)
 {
     if (finishPress (e))

@@ -18,6 +18,12 @@ public:
     void addListener (qelbutListener* listener) { listeners.add (listener); }
     int getStyle() const { return style; }
 
+    // From a press until the mouse leaves the button, its tooltip is away:
+    // it would come back over whatever the click opened.
+    juce::String getTooltip() override;
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
 
@@ -25,5 +31,6 @@ private:
     void paintFlatFace (juce::Graphics&);
 
     const int style;
+    bool pressedSinceEnter = false;
     ListenerArray<qelbutListener> listeners;
 };

@@ -5,6 +5,7 @@
 #include "storage/PlatformFolders.h"
 #include "storage/ProgramFiles.h"
 #include "synth/SysexMessages.h"
+#include "ui/controls/DesktopDisplay.h"
 
 namespace
 {
@@ -100,7 +101,7 @@ bool FileMan::canShowDialog() const
 {
     // The framework's own dialog needs a display; the desktop's needs a helper program.
     return juce::FileChooser::isPlatformDialogAvailable()
-           || juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+           || DesktopDisplay::isAvailable();
 }
 
 void FileMan::browseForFile (int mode, int kind, const juce::String& defaultName, Done done)
@@ -189,7 +190,7 @@ void FileMan::askBeforeReplacing (const juce::File& existing, std::function<void
     if (askToReplace)
         return askToReplace (existing, std::move (answer));
 
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+    if (! DesktopDisplay::isAvailable())
         return answer (false);   // nobody to ask: never replace silently
 
     const auto options = juce::MessageBoxOptions()

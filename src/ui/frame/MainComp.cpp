@@ -62,7 +62,7 @@ void MainComp::createChildren()
     keyboardBar->setAlwaysOnTop (true);
     keyboardBar->setVisible (true);
 
-    groupTransfer = std::make_unique<GroupTransferControl> (hub, *this);
+    groupTransfer = std::make_unique<GroupTransferControl> (hub, *this, [this] (const juce::String& text) { showMessage (text); });
     windows[FrameWindow::bankView].component = makeBankView();
 
     readStoredKeyboardPlace();   // before the first layout stores it again
@@ -111,7 +111,9 @@ void MainComp::destroyChildren()
     // Preset Manager among them), then the frame's strips.
     bankActions.reset();
     groupTransfer.reset();
-    windows.erase (FrameWindow::presetManager);   // the desktop window goes first
+    deleteWindow (FrameWindow::presetManager);   // the desktop window goes first
+    for (auto& entry : windows)
+        deleteWindow (entry.first);
     windows.clear();
     openOrder.clear();
     hub.removeStateListener (this);

@@ -142,6 +142,9 @@ public:
         std::function<void (MainComp&, juce::Component&)> opened;
         // Before it is hidden or deleted.
         std::function<void (MainComp&, juce::Component&)> closing;
+        // Before it is deleted, closed or with the editor: what must not be
+        // lost when the host closes the editor over the open window.
+        std::function<void (MainComp&, juce::Component&)> deleting;
         // Each layout while open, with the frame's size.
         std::function<void (MainComp&, juce::Component&, int w, int h)> layout;
         // Up (-1) and Down (+1) while it has the keys (keyId).
@@ -240,6 +243,8 @@ private:
     static WindowRow programSearchWindowRow();
     static WindowRow presetManagerWindowRow();
     void closeWithoutAsking (FrameWindow kind);
+    // Deletes a window's component, running its row's deleting step first.
+    void deleteWindow (FrameWindow kind);
     int keyIdAfterClosing() const;
     void layoutOpenWindows (int w, int h);
 

@@ -67,7 +67,7 @@ MainComp::WindowRow MainComp::bankViewWindowRow()
         frame.panelHost->setBounds (0, -2000, w, kToolBarHeight);
         view.layoutForSize (w, (int) ((float) (h - kToolBarHeight) - kKeyboardShownHeight * s));
         view.toFront (false);
-        frame.keyboardBar->setScaleAndBounds (s, view.getBottom(), frame.hub.getEditorWidth(), kKeyboardHeight);
+        frame.keyboardBar->setScaleAndBounds (s, view.getBottom(), w, kKeyboardHeight);
     };
 
     row.step = [] (MainComp&, juce::Component& window, int, int delta) {

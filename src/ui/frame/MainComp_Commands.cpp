@@ -97,8 +97,14 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (source == &corner)
     {
         panelHost->scrollTo (0);
-        const float zoom = CorButton::zoomForHeight (corner.getHeightValue());
-        hub.setZoom (zoom);
+        // A height the panel already has at the stored zoom keeps that zoom:
+        // heights are whole pixels, so turning one back into a zoom would
+        // lose a little each time (a click without a drag reports it).
+        const float stored = hub.getZoom();
+        const int height = corner.getHeightValue();
+        const float zoom = height == EditorPanel::heightAtZoom (stored) ? stored : CorButton::zoomForHeight (height);
+        if (zoom != stored)
+            hub.setZoom (zoom);
         applyZoom (zoom);
         storeKeyboardPlace();   // its top under the panel moved with the zoom
         return;

@@ -10,9 +10,10 @@
 #include "ui/keyboard/KeyBrd.h"
 
 // The frame from top to bottom: tool bar (24), front-panel host (zoom x 330
-// + 14), program bar (100), keyboard bar (172 x keyboard scale), unless the
-// user lifted the bar over the panel (MainComp_KeyboardPlace.cpp). A window
-// that replaces the front panel (the bank view) lays the frame out itself.
+// + 14), program bar (100), keyboard bar (the frame's width, 172 x keyboard
+// scale), unless the user lifted the bar over the panel
+// (MainComp_KeyboardPlace.cpp). A window that replaces the front panel (the
+// bank view) lays the frame out itself.
 
 void MainComp::resized()
 {
@@ -26,8 +27,7 @@ void MainComp::resized()
 void MainComp::layoutChildren()
 {
     const int w = getWidth(), h = getHeight();
-    const int storedWidth = hub.getEditorWidth();
-    hub.getFrameState().keyboardScale = (float) w / (float) storedWidth;
+    hub.getFrameState().keyboardScale = KeyBrd::scaleForWidth (w);
 
     toolBar->setBounds (0, 0, w, kToolBarHeight);
 
@@ -57,7 +57,7 @@ void MainComp::applyZoom (float zoom)
         panelHost->updateScrollBar();
         corner.toFront (false);
         programBar->setBounds (0, panelHost->getHeight() + kToolBarHeight, w, kProgramBarHeight);
-        keyboardBar->setScaleAndBounds (s, panelHost->getBottom() + kProgramBarHeight, hub.getEditorWidth(), kKeyboardHeight);
+        keyboardBar->setScaleAndBounds (s, panelHost->getBottom() + kProgramBarHeight, w, kKeyboardHeight);
         keyboardBar->setTopLeftPosition (0, keyboardTopUnderPanel());
     }
     corner.setPercent ((int) (zoom * 100.0f));

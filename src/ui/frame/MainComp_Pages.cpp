@@ -46,8 +46,9 @@ MainComp::WindowRow MainComp::midiSetupWindowRow()
         coverFrame (window, static_cast<MIDI_Setup&> (window).getDesignSize());
     };
 
-    // The chosen ports and the SysEx size are kept for the next start.
-    row.closing = [] (MainComp& frame, juce::Component&) { MidiSetupActions::pageClosing (frame.hub); };
+    // The chosen ports and the SysEx size are kept for the next start, also
+    // when the host closes the editor over the page.
+    row.deleting = [] (MainComp& frame, juce::Component&) { MidiSetupActions::pageClosing (frame.hub); };
     return row;
 }
 

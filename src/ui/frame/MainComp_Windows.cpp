@@ -105,7 +105,17 @@ void MainComp::closeWithoutAsking (FrameWindow kind)
     if (row->keptWhenClosed)
         window.component->setVisible (false);
     else
-        window.component.reset();
+        deleteWindow (kind);
+}
+
+void MainComp::deleteWindow (FrameWindow kind)
+{
+    auto& window = windows[kind];
+    if (window.component == nullptr)
+        return;
+    if (const auto* row = rowOf (kind); row != nullptr && row->deleting)
+        row->deleting (*this, *window.component);
+    window.component.reset();
 }
 
 int MainComp::keyIdAfterClosing() const

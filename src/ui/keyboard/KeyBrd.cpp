@@ -12,7 +12,8 @@ const juce::Rectangle<int> velocitySelectorBounds { 35, 38, 70, 120 };
 const juce::Rectangle<int> pitchWheelBounds { 110, 45, 31, 112 };
 const juce::Rectangle<int> modWheelBounds { 170, 45, 31, 112 };
 const juce::Rectangle<int> octaveSelectorBounds { 55, 37, 269, 16 };   // at 0.7 of the bar's scale
-const juce::Rectangle<int> keyStripBounds { 400, 4, 200, 12 };         // never scaled
+const juce::Rectangle<int> keyStripBounds { 400, 4, 200, 12 };         // above the keys at every scale
+constexpr float keyStripTextHeight = 10.0f;
 const juce::Rectangle<float> wellBounds[] { { 109, 43, 43, 116 }, { 169, 43, 43, 116 } };
 constexpr float octaveSelectorScale = 0.7f;
 constexpr int topStripHeight = 20;
@@ -47,7 +48,6 @@ KeyBrd::KeyBrd (MidiCntrState& h)
     keyStrip.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     keyStrip.setBackgroundColour (juce::Colour (0x000a0a0a));
     keyStrip.setTextColour (juce::Colour (0xffffffff));
-    keyStrip.setTextHeight (10.0f);
 
     for (auto* child : std::initializer_list<juce::Component*> { &velocitySelector, &pad, &pitchWheel, &modWheel,
                                                                  &octaveSelector, &keyStrip })
@@ -67,10 +67,15 @@ void KeyBrd::releaseHeldNotes()
     hub.getComputerKeyPlayer().releaseAll();
 }
 
+float KeyBrd::scaleForWidth (int editorWidth)
+{
+    return juce::jmin (1.0f, (float) editorWidth / (float) kFullSizeWidth);
+}
+
 void KeyBrd::setScaleAndBounds (float s, int y, int width, int height)
 {
     scale = juce::jmin (1.0f, s);
-    setBounds (0, y, (int) ((float) width * scale), (int) ((float) height * scale));
+    setBounds (0, y, width, (int) ((float) height * scale));
 
     velocitySelector.setScale (scale);
     velocitySelector.setBounds (scaled (velocitySelectorBounds, scale));
@@ -79,8 +84,9 @@ void KeyBrd::setScaleAndBounds (float s, int y, int width, int height)
     const auto e = octaveSelectorScale * scale;
     octaveSelector.setScale (e);
     octaveSelector.setBounds (scaled (octaveSelectorBounds, e));
-    pad.setScale (scale);
-    keyStrip.setBounds (keyStripBounds);
+    pad.setScale (scale, width);
+    keyStrip.setBounds (scaled (keyStripBounds, scale));
+    keyStrip.setTextHeight (keyStripTextHeight * scale);
 
     toFront (false);
     repaint();

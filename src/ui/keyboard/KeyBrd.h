@@ -25,12 +25,20 @@ public:
     static constexpr int kUnscaledHeight = 172;
     // The highest the bar's top goes: it never covers the tool bar.
     static constexpr int kTopmost = 24;
+    // The bar is at full size in an editor at least this wide.
+    static constexpr int kFullSizeWidth = 1000;
 
     explicit KeyBrd (MidiCntrState& hub);
     ~KeyBrd() override;
 
-    // scale at most 1; the bar becomes (0, y, width * scale, height * scale)
-    // and is brought to the front of its siblings.
+    // The bar's scale in an editor of that width: it shrinks with a narrower
+    // editor and never grows past full size. The same width always gives the
+    // same scale, whatever sizes came before.
+    static float scaleForWidth (int editorWidth);
+
+    // scale at most 1; the bar becomes (0, y, width, height * scale): it
+    // spans the width it is given (the editor's) at any scale, its keyboard
+    // drawn to its right edge. It is brought to the front of its siblings.
     void setScaleAndBounds (float scale, int y, int width, int height);
     float getScale() const { return scale; }
     // A top kept within the drag limits: from the tool bar's bottom down to

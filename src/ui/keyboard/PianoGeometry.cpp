@@ -9,6 +9,9 @@ namespace
 // For each step of an octave: -1 for a white key, else the black key's x
 // (unscaled) within its octave.
 constexpr std::array<int, 12> blackOffset { -1, 15, -1, 44, -1, -1, 90, -1, 116, -1, 142, -1 };
+// For each step of an octave: the white keys before it within the octave.
+constexpr std::array<int, 12> whitesBefore { 0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6, 6 };
+constexpr int kWhitesPerOctave = 7;
 } // namespace
 
 bool isBlack (int index)
@@ -16,40 +19,50 @@ bool isBlack (int index)
     return blackOffset[(size_t) (index % 12)] >= 0;
 }
 
+Key keyFor (int index, float s)
+{
+    const auto whiteWidth = (int) (25.0f * s);
+    const auto octave = index / 12;
+    const auto step = (size_t) (index % 12);
+
+    Key key {};
+    key.black = isBlack (index);
+    if (key.black)
+    {
+        key.x = (int) ((float) (whiteWidth * octave * kWhitesPerOctave) + (float) blackOffset[step] * s);
+        key.width = (int) (16.0f * s);
+        key.height = (int) (100.0f * s);
+    }
+    else
+    {
+        key.x = (octave * kWhitesPerOctave + whitesBefore[step]) * whiteWidth;
+        key.width = whiteWidth;
+        key.height = (int) (152.0f * s);
+    }
+    key.hitLeft = (float) key.x;
+    return key;
+}
+
 Layout layoutFor (float s)
 {
     Layout l {};
     l.whiteWidth = (int) (25.0f * s);
     l.blackHeight = (int) (100.0f * s);
-    const auto whiteHeight = (int) (152.0f * s);
-    const auto blackWidth = (int) (16.0f * s);
 
     l.padX = (int) (232.0f * s);
     l.padY = (int) (20.0f * s);
     l.padWidth = kNumWhiteKeys * l.whiteWidth;
     l.padHeight = (int) (151.0f * s);
-    l.overlayHeight = whiteHeight;
+    l.overlayHeight = (int) (152.0f * s);
 
-    int whiteX = 0;
     for (int i = 0; i < kNumKeys; ++i)
     {
-        auto& key = l.keys[(size_t) i];
-        key.black = isBlack (i);
-        if (key.black)
+        auto& key = l.keys[(size_t) i] = keyFor (i, s);
+        // A white key right of a black one is hit only from just past the black key.
+        if (! key.black && i > 0 && l.keys[(size_t) (i - 1)].black)
         {
-            key.x = (int) ((float) (l.whiteWidth * (i / 12) * 7) + (float) blackOffset[(size_t) (i % 12)] * s);
-            key.width = blackWidth;
-            key.height = l.blackHeight;
-            key.hitLeft = (float) key.x;
-        }
-        else
-        {
-            key.x = whiteX;
-            key.width = l.whiteWidth;
-            key.height = whiteHeight;
-            const auto afterBlack = i > 0 && l.keys[(size_t) (i - 1)].black;
-            key.hitLeft = afterBlack ? (float) (l.keys[(size_t) (i - 1)].x + blackWidth) + 2.0f * s : (float) whiteX;
-            whiteX += l.whiteWidth;
+            const auto& before = l.keys[(size_t) (i - 1)];
+            key.hitLeft = (float) (before.x + before.width) + 2.0f * s;
         }
     }
     return l;

@@ -28,6 +28,9 @@ struct Layout
 };
 
 bool isBlack (int index);
+// Where key index goes at a scale (hitLeft aside), for any index: the pad
+// draws the keyboard on past its playable keys to the bar's right edge.
+Key keyFor (int index, float scale);
 Layout layoutFor (float scale);
 
 // The key under (x, y) in pad pixels: above the black keys' bottom the key

@@ -4,6 +4,22 @@
 #include "resources/ScaledPicture.h"
 #include "synth/KeyboardSettings.h"
 
+namespace
+{
+// A key's picture, drawn for the pixels it covers so keys stay sharp on a
+// HiDPI display; (0, 0) is the key's top left.
+void paintKeyPicture (juce::Graphics& g, bool black, bool held, float scale)
+{
+    const auto pictureScale = scale * ScaledPicture::deviceScale (g);
+    const juce::Rectangle<float> unscaled (0.0f, 0.0f, black ? 16.0f : 25.0f, black ? 100.0f : 152.0f);
+    ScaledPicture::drawRegionInto (g, keyPicture (black, held, pictureScale), pictureScale, unscaled, unscaled * scale);
+}
+
+// Over the keys past the playable ones: the octave selector's shade for the
+// keys outside the range.
+const juce::Colour outOfRangeShade { 0x66000000 };
+} // namespace
+
 // ---- PianoKey -------------------------------------------------------------------
 
 PianoKey::PianoKey (MidiCntrState& h, int i) : hub (h), index (i), black (PianoGeometry::isBlack (i))
@@ -57,10 +73,7 @@ void PianoKey::release()
 
 void PianoKey::paint (juce::Graphics& g)
 {
-    // drawn for the pixels it covers, so keys stay sharp on a HiDPI display
-    const auto pictureScale = scale * ScaledPicture::deviceScale (g);
-    const juce::Rectangle<float> unscaled (0.0f, 0.0f, black ? 16.0f : 25.0f, black ? 100.0f : 152.0f);
-    ScaledPicture::drawRegionInto (g, keyPicture (black, isHeld(), pictureScale), pictureScale, unscaled, unscaled * scale);
+    paintKeyPicture (g, black, isHeld(), scale);
 }
 
 // ---- KeyOverlay ----------------------------------------------------------------
@@ -118,7 +131,7 @@ PianoPad::PianoPad (MidiCntrState& hub) : layout (PianoGeometry::layoutFor (1.0f
     for (int i = 0; i < PianoGeometry::kNumKeys; ++i)
         addAndMakeVisible (keys.add (new PianoKey (hub, i)));
     addAndMakeVisible (overlay);
-    setScale (1.0f);
+    setScale (1.0f, 0);
 }
 
 PianoPad::~PianoPad()
@@ -132,10 +145,11 @@ void PianoPad::releaseAll()
         key->release();
 }
 
-void PianoPad::setScale (float s)
+void PianoPad::setScale (float s, int barWidth)
 {
     layout = PianoGeometry::layoutFor (s);
-    setBounds (layout.padX, layout.padY, layout.padWidth, layout.padHeight);
+    scale = s;
+    setBounds (layout.padX, layout.padY, juce::jmax (layout.padWidth, barWidth - layout.padX), layout.padHeight);
 
     for (auto* key : keys)
         key->place (layout.keys[(size_t) key->getIndex()], s);
@@ -150,4 +164,27 @@ void PianoPad::setScale (float s)
 void PianoPad::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff111111));
+
+    const int keysRight = layout.padWidth;
+    if (getWidth() <= keysRight)
+        return;
+
+    // The keyboard goes on past its playable keys: white keys, then the
+    // black ones over them, then the shade.
+    for (const bool black : { false, true })
+        for (int i = PianoGeometry::kNumKeys;; ++i)
+        {
+            const auto key = PianoGeometry::keyFor (i, scale);
+            if (key.x >= getWidth())
+                break;
+            if (key.black != black)
+                continue;
+            juce::Graphics::ScopedSaveState state (g);
+            g.setOrigin (key.x, 0);
+            g.reduceClipRegion (0, 0, key.width, key.height);
+            paintKeyPicture (g, black, false, scale);
+        }
+
+    g.setColour (outOfRangeShade);
+    g.fillRect (keysRight, 0, getWidth() - keysRight, getHeight());
 }

@@ -61,15 +61,20 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyOverlay)
 };
 
-// The five-octave on-screen keyboard: 65 keys and the overlay on top.
+// The five-octave on-screen keyboard: 65 keys and the overlay on top. In a
+// bar wider than them the keyboard is drawn on to the bar's right edge,
+// dimmed: those keys lie outside the five octaves and play nothing.
 class PianoPad : public juce::Component
 {
 public:
     explicit PianoPad (MidiCntrState& hub);
     ~PianoPad() override;
 
-    // Places the pad in the bar and its keys for the scale.
-    void setScale (float s);
+    // Places the pad in a bar of that width and its keys for the scale: the
+    // pad reaches the bar's right edge, or further where its keys need it.
+    void setScale (float s, int barWidth);
+    // The keys' own width: the part that plays.
+    int getKeysWidth() const { return layout.padWidth; }
 
     PianoKey& getKey (int index) { return *keys[index]; }
     KeyOverlay& getOverlay() { return overlay; }
@@ -82,6 +87,7 @@ public:
 
 private:
     PianoGeometry::Layout layout;
+    float scale = 1.0f;
     juce::OwnedArray<PianoKey> keys;
     KeyOverlay overlay;
 
