@@ -3,6 +3,7 @@
 #include "library/LibClass.h"
 #include "library/Plugin_Bank.h"
 #include "plugin/KorvexAudioProcessor.h"
+#include "synth/ComputerKeyPlayer.h"
 
 namespace
 {
@@ -166,6 +167,14 @@ bool Lib_Manager_Comp::keyPressed (const juce::KeyPress& key)
 bool Lib_Manager_Comp::keyStateChanged (bool isKeyDown)
 {
     return ! keyStrip.hasKeyboardFocus (false) && keyStrip.keyStateChanged (isKeyDown);
+}
+
+// Once the keys leave the window, no key release reaches the strip: the
+// notes played from here end now.
+void Lib_Manager_Comp::focusOfChildComponentChanged (FocusChangeType)
+{
+    if (! hasKeyboardFocus (true))
+        processor.getHub().getComputerKeyPlayer().releaseAll();
 }
 
 // ---- moving the window --------------------------------------------------------------------

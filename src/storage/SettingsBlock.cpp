@@ -34,7 +34,9 @@ void SettingsBlock::loadFrom (const void* data, size_t numBytes)
     }
 
     assign (data, numBytes);
-    if ((juce::int8) getByte (kVelocity) < 20)
+    // Every velocity the selector sets (0-127, the click-height modes 0-5
+    // among them) survives; only what no selector sets becomes 100.
+    if ((juce::int8) getByte (kVelocity) < 0)
         setByte (kVelocity, 100);
 
     // The keyboard adds up to 64 to the base note, so one that is no octave

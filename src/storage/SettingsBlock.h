@@ -43,7 +43,7 @@ public:
 
     // The bytes of a settings file. 400 or more: the block takes them all
     // (spare bytes beyond 400 are carried to the next save) and a velocity
-    // below 20, taken as a signed byte, becomes 100. Fewer: the defaults.
+    // above 127 (negative as a signed byte) becomes 100. Fewer: the defaults.
     void loadFrom (const void* data, size_t numBytes);
 
     // The editor's zoom: the stored value / 1000, limited to 0.38 .. 1.0.

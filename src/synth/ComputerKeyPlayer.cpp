@@ -1,6 +1,7 @@
 #include "synth/ComputerKeyPlayer.h"
 
 #include "synth/KeyboardSettings.h"
+#include "synth/MIDI_PORTS_Control.h"
 #include "synth/MessageCode.h"
 #include "synth/MidiCntrState.h"
 
@@ -65,7 +66,8 @@ bool ComputerKeyPlayer::playNote (int offset)
     if (! KeyboardSettings::isNote (note))
         return false;
 
-    const auto velocity = juce::jlimit (0, 127, KeyboardSettings::noteVelocity (hub));
+    // the velocity as sent, also where the stored one cannot be (0)
+    const auto velocity = MIDI_PORTS_Control::noteOnVelocity (KeyboardSettings::noteVelocity (hub));
     const auto channel = hub.getMidiChannel();
     sounding[(size_t) offset] = { note, channel };
     hub.sendNoteOn (channel, note, velocity);
@@ -122,10 +124,9 @@ void ComputerKeyPlayer::releaseKey (int offset)
 
 bool ComputerKeyPlayer::releaseKeysThatAreUp()
 {
-    if (! isEnabled())
-        return false;
-
-    playerText = {};
+    // A note played before the option was switched off still ends with its key.
+    if (isEnabled())
+        playerText = {};
     bool released = false;
     const auto& keys = ComputerKeyMap::playerKeys();
     for (int offset = 0; offset < ComputerKeyMap::kNumNoteKeys; ++offset)

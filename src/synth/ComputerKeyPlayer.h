@@ -38,8 +38,8 @@ public:
     // c any character of the player's table, whatever its case; true when it
     // is one (also when it plays nothing).
     bool playKey (int c);
-    // Ends the note of every note key that is up; true when one ended. Nothing
-    // while the option is off.
+    // Ends the note of every note key that is up; true when one ended. Also
+    // while the option is off, for the notes played before it went off.
     bool releaseKeysThatAreUp();
     // Ends every note the keys hold (the keys lost the focus, or their window
     // went away).

@@ -343,9 +343,8 @@ void MIDI_PORTS_Control::sendChannelPressure (int channel, int value)
 
 void MIDI_PORTS_Control::sendNoteOn (int channel, int note, int velocity)
 {
-    // Velocity 0 would be a note off: a note on always sounds, 1 to 127.
     if (channelInRange (channel) && note >= 0 && note <= 127)
-        queueShort (0x90 | channelNibble (channel), note, juce::jlimit (1, 127, velocity), 3);
+        queueShort (0x90 | channelNibble (channel), note, noteOnVelocity (velocity), 3);
 }
 
 void MIDI_PORTS_Control::sendNoteOff (int channel, int note)

@@ -83,6 +83,9 @@ public:
     void sendChannelPressure (int channel, int value);
     void sendNoteOn (int channel, int note, int velocity);
     void sendNoteOff (int channel, int note);
+    // The velocity a note on carries: 1 to 127, since velocity 0 would be a
+    // note off.
+    static int noteOnVelocity (int velocity) { return juce::jlimit (1, 127, velocity); }
 
     // Waits until everything queued so far has gone out; false on time-out.
     bool waitUntilSent (int timeoutMilliseconds);

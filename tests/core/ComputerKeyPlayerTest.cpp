@@ -21,11 +21,11 @@ struct PlayerTest : ::testing::Test
 };
 } // namespace
 
-TEST_F (PlayerTest, ShiftZAtBase48PlaysC4OnChannelOne)
+TEST_F (PlayerTest, ShiftZAtBase48PlaysC4OnTheHubsChannel)
 {
     EXPECT_TRUE (rig.hub.playComputerKey ('z'));
-    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x90, 48, 100 } }));
-    EXPECT_EQ (rig.player().getPlayerText(), "Play Chn: 1 Key: C4 Vel: 100");
+    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x94, 48, 100 } }));
+    EXPECT_EQ (rig.player().getPlayerText(), "Play Chn: 5 Key: C4 Vel: 100");
 }
 
 TEST_F (PlayerTest, EachNoteKeyPlaysItsStepAboveTheBaseNote)
@@ -38,18 +38,18 @@ TEST_F (PlayerTest, EachNoteKeyPlaysItsStepAboveTheBaseNote)
         rig.keyDown (letter);
         EXPECT_TRUE (rig.hub.playComputerKey (letter));
         EXPECT_TRUE (rig.hub.playComputerKey (letter)) << "a key held down repeats";
-        EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x90, (juce::uint8) note, 100 } })) << "no second note on";
+        EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x94, (juce::uint8) note, 100 } })) << "no second note on";
 
         rig.keyUp (letter);
         EXPECT_TRUE (rig.hub.releaseComputerKeys());
-        EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x80, (juce::uint8) note, 0 } }));
+        EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x84, (juce::uint8) note, 0 } }));
     }
 }
 
 TEST_F (PlayerTest, UpperCaseLettersPlayLikeLowerCase)
 {
     EXPECT_TRUE (rig.hub.playComputerKey ('V'));
-    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x90, 53, 100 } }));
+    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x94, 53, 100 } }));
 }
 
 TEST_F (PlayerTest, AKeyEndsTheNoteItSentWhateverBaseAndChannelDidSince)
@@ -62,7 +62,7 @@ TEST_F (PlayerTest, AKeyEndsTheNoteItSentWhateverBaseAndChannelDidSince)
 
     rig.keyUp ('z');
     EXPECT_TRUE (rig.hub.releaseComputerKeys());
-    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x80, 48, 0 } }));
+    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x84, 48, 0 } }));
 }
 
 TEST_F (PlayerTest, KeysReleasedTogetherEndTogether)
@@ -75,17 +75,42 @@ TEST_F (PlayerTest, KeysReleasedTogetherEndTogether)
     rig.sent();
     rig.down.clear();
     EXPECT_TRUE (rig.hub.releaseComputerKeys());
-    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x80, 48, 0 }, { 0x80, 52, 0 }, { 0x80, 55, 0 } }));
+    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x84, 48, 0 }, { 0x84, 52, 0 }, { 0x84, 55, 0 } }));
     EXPECT_FALSE (rig.hub.releaseComputerKeys());
 }
 
-TEST_F (PlayerTest, WithTheOptionOffTheReleaseScanDoesNothing)
+// The option switched off while a note key is held: the key still ends
+// its note when it goes up.
+TEST_F (PlayerTest, ANotePlayedBeforeTheOptionWentOffEndsWithItsKey)
 {
+    rig.keyDown ('z');
     rig.hub.playComputerKey ('z');
     rig.sent();
     rig.setComputerKeys (false);
-    EXPECT_FALSE (rig.hub.releaseComputerKeys());
+    EXPECT_FALSE (rig.hub.releaseComputerKeys()) << "Z is still down";
     EXPECT_TRUE (rig.sent().empty());
+
+    rig.keyUp ('z');
+    EXPECT_TRUE (rig.hub.releaseComputerKeys());
+    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x84, 48, 0 } }));
+    EXPECT_FALSE (rig.hub.releaseComputerKeys());
+}
+
+// The message tells the velocity the synthesizer gets, also for a stored
+// velocity no note on can carry.
+TEST_F (PlayerTest, TheMessageShowsTheVelocitySent)
+{
+    const std::pair<int, int> cases[] = { { 0, 1 }, { 1, 1 }, { 5, 5 }, { 100, 100 }, { 127, 127 } };
+    for (const auto& [stored, sent] : cases)
+    {
+        SCOPED_TRACE (stored);
+        rig.setVelocity (stored);
+        rig.hub.playComputerKey ('z');
+        EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x94, 48, (juce::uint8) sent } }));
+        EXPECT_EQ (rig.player().getPlayerText(), "Play Chn: 5 Key: C4 Vel: " + juce::String (sent));
+        rig.player().releaseAll();
+        rig.sent();
+    }
 }
 
 TEST_F (PlayerTest, ReleaseAllEndsEveryHeldNote)
@@ -97,7 +122,7 @@ TEST_F (PlayerTest, ReleaseAllEndsEveryHeldNote)
     rig.sent();
 
     rig.player().releaseAll();
-    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x80, 48, 0 }, { 0x80, 59, 0 } }));
+    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x84, 48, 0 }, { 0x84, 59, 0 } }));
     rig.player().releaseAll();
     EXPECT_TRUE (rig.sent().empty());
 }
@@ -152,7 +177,7 @@ TEST_F (PlayerTest, NoNoteAbove127IsSent)
     EXPECT_TRUE (rig.hub.playComputerKey ('b'));   // 127
     EXPECT_TRUE (rig.hub.playComputerKey ('h'));   // 128: a player key that plays nothing
     EXPECT_TRUE (rig.hub.playComputerKey ('m'));
-    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x90, 127, 100 } }));
+    EXPECT_EQ (rig.sent(), std::vector<Bytes> ({ { 0x94, 127, 100 } }));
 }
 
 TEST_F (PlayerTest, TheAtSignEndsEveryNote)

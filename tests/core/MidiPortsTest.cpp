@@ -199,6 +199,26 @@ TEST (MidiPorts, ChannelAndVelocityRules)
     }
 }
 
+// Channel n (1-16) goes out in the status byte's low four bits as n - 1.
+TEST (MidiPorts, TheStatusByteCarriesTheChannelLessOne)
+{
+    SynthRig rig;
+    for (int channel = 1; channel <= 16; ++channel)
+    {
+        SCOPED_TRACE (channel);
+        rig.hub.sendNoteOn (channel, 48, 100);
+        rig.hub.sendNoteOff (channel, 48);
+        rig.hub.getPorts().sendPitchBend (channel, 8192);
+        rig.hub.getPorts().sendControlChange (channel, 1, 10);
+        ASSERT_TRUE (rig.settle());
+        const auto n = (juce::uint8) (channel - 1);
+        EXPECT_EQ (rig.synth.takeReceived(), (std::vector<Bytes> { { (juce::uint8) (0x90 | n), 48, 100 },
+                                                                    { (juce::uint8) (0x80 | n), 48, 0 },
+                                                                    { (juce::uint8) (0xE0 | n), 0x00, 0x40 },
+                                                                    { (juce::uint8) (0xB0 | n), 1, 10 } }));
+    }
+}
+
 TEST (MidiPorts, NothingIsSentWhileNoOutputIsOpen)
 {
     SimulatedSynth synth;

@@ -46,6 +46,22 @@ TEST_F (PersistenceTest, FilesOfOneProcessorAreReadByTheNext)
     EXPECT_EQ (hub.getStoredPortNames()[1], portName);
 }
 
+// The keyboard's velocity as the selector left it, the click-height modes
+// among them, is the next session's.
+TEST_F (PersistenceTest, TheNoteVelocityOfOneSessionIsTheNextOnes)
+{
+    for (const int velocity : { 0, 3, 5, 19, 127 })
+    {
+        SCOPED_TRACE (velocity);
+        {
+            KorvexAudioProcessor first;
+            first.getHub().setSettingsByte (SettingsBlock::kVelocity, velocity);
+        }
+        KorvexAudioProcessor second;
+        EXPECT_EQ (second.getHub().getSettingsByte (SettingsBlock::kVelocity), velocity);
+    }
+}
+
 // A processor that changed no setting leaves the settings file alone (another
 // instance may have written it meanwhile); one that changed a setting writes it.
 TEST_F (PersistenceTest, SettingsFileIsWrittenOnlyWhenItChanged)

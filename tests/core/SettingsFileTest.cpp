@@ -54,10 +54,13 @@ TEST_F (SettingsFileTest, LoadRules)
         { "399 bytes", 399, 50, false, 100 },
         { "400 bytes", 400, 50, true, 50 },
         { "500 bytes keep their spare bytes", 500, 50, true, 50 },
-        { "velocity 19", 400, 19, true, 100 },
-        { "velocity 200 (negative as a signed byte)", 400, 200, true, 100 },
-        { "velocity 20", 400, 20, true, 20 },
+        // every velocity the selector sets survives, the click-height modes 0-5 too
+        { "velocity 0", 400, 0, true, 0 },
+        { "velocity 5", 400, 5, true, 5 },
+        { "velocity 19", 400, 19, true, 19 },
         { "velocity 127", 400, 127, true, 127 },
+        { "velocity 128 (negative as a signed byte)", 400, 128, true, 100 },
+        { "velocity 200", 400, 200, true, 100 },
         { "oversize", SettingsFile::kMaxBytes + 1, 50, false, 100 },
     };
 

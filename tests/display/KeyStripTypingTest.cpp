@@ -80,11 +80,11 @@ TEST_F (KeyStripTyping, ShiftZPlaysC4AndLettingGoEndsIt)
 {
     ASSERT_TRUE (keyboard.press ("Shift_L"));
     ASSERT_TRUE (keyboard.press ("z"));
-    EXPECT_TRUE (waitForSent ({ { 0x90, 48, 100 } }));
-    EXPECT_EQ (window->bar.getKeyStrip().getShownText(), "Play Chn: 1 Key: C4 Vel: 100");
+    EXPECT_TRUE (waitForSent ({ { 0x94, 48, 100 } }));
+    EXPECT_EQ (window->bar.getKeyStrip().getShownText(), "Play Chn: 5 Key: C4 Vel: 100");
 
     ASSERT_TRUE (keyboard.release ("z"));
-    EXPECT_TRUE (waitForSent ({ { 0x80, 48, 0 } }));
+    EXPECT_TRUE (waitForSent ({ { 0x84, 48, 0 } }));
     ASSERT_TRUE (keyboard.release ("Shift_L"));
     pumpMessagesFor (100);
     EXPECT_TRUE (rig.sent().empty());
@@ -94,10 +94,10 @@ TEST_F (KeyStripTyping, ANoteHeldWhenTheStripLosesTheFocusEndsThen)
 {
     ASSERT_TRUE (keyboard.press ("Shift_L"));
     ASSERT_TRUE (keyboard.press ("z"));
-    EXPECT_TRUE (waitForSent ({ { 0x90, 48, 100 } }));
+    EXPECT_TRUE (waitForSent ({ { 0x94, 48, 100 } }));
 
     window->other.grabKeyboardFocus();
-    EXPECT_TRUE (waitForSent ({ { 0x80, 48, 0 } }));
+    EXPECT_TRUE (waitForSent ({ { 0x84, 48, 0 } }));
 
     keyboard.release ("z");
     keyboard.release ("Shift_L");

@@ -22,6 +22,7 @@ protected:
         hub().setSettingsByte (SettingsBlock::kVelocity, 100);
         skipAboutPage();
         silenceSynth();
+        hub().setMidiChannel (5);   // where a status byte built from channel - 1 differs
         openEditor();
         editor->setTopLeftPosition (20, 20);
         editor->addToDesktop (0);
@@ -50,9 +51,9 @@ TEST_F (KeyboardBarInEditor, TheKeyStripHasTheKeysOnceTheWindowHasThem)
     rig.synth.takeReceived();
     ASSERT_TRUE (keyboard.press ("Shift_L"));
     ASSERT_TRUE (keyboard.press ("z"));
-    EXPECT_TRUE (waitForSent ({ { 0x90, 48, 100 } }));
+    EXPECT_TRUE (waitForSent ({ { 0x94, 48, 100 } }));
     ASSERT_TRUE (keyboard.release ("z"));
-    EXPECT_TRUE (waitForSent ({ { 0x80, 48, 0 } }));
+    EXPECT_TRUE (waitForSent ({ { 0x84, 48, 0 } }));
 }
 
 TEST_F (KeyboardBarInEditor, TheKeysComeBackToTheStripWhenAWindowThatTookThemCloses)

@@ -1,4 +1,5 @@
 #include "FakeKeyboard.h"
+#include "KeysLostToAnotherWindow.h"
 
 #include "library/LibClass.h"
 #include "library/Lib_Manager_Win.h"
@@ -148,4 +149,34 @@ TEST_F (PresetManagerInEditor, ClosingTheEditorDeletesTheWindowAndWritesAChanged
     editor.reset();
     EXPECT_EQ (shown, nullptr);
     EXPECT_EQ (defaultLibraryFilePath().getSize(), 40 * 128 + 26);
+}
+
+// A focused part of the window that does not use the keys hands them to the
+// key strip: Shift+Z played from there ends when another window takes the
+// keys and Z goes up there.
+TEST_F (PresetManagerInEditor, ANotePlayedFromAFocusedPartEndsWhenAnotherWindowTakesTheKeys)
+{
+    FakeKeyboard keyboard;
+    ASSERT_TRUE (keyboard.isOpen());
+    silenceSynth();
+    playNotesOnChannel5 (hub());
+
+    frame().openPresetManager();
+    ASSERT_NE (window(), nullptr);
+    content().getPresetBankPage()->setCurCancel();
+    // The window system's focus event for the opening comes before the
+    // Shift key: once Shift is seen, the keys have settled where the opening
+    // put them.
+    ASSERT_TRUE (keyboard.press ("Shift_L"));
+    ASSERT_TRUE (pumpMessagesUntil ([] { return juce::ModifierKeys::currentModifiers.isShiftDown(); }, 5000));
+
+    juce::Component focused;
+    focused.setWantsKeyboardFocus (true);
+    content().addAndMakeVisible (focused);
+    ASSERT_TRUE (pumpMessagesUntil ([&focused] { focused.grabKeyboardFocus(); return focused.hasKeyboardFocus (false); }, 5000));
+    rig.settle();
+    rig.synth.takeReceived();
+
+    expectZEndsWhenAnotherWindowTakesTheKeys (keyboard, rig.hub, rig.synth);
+    content().removeChildComponent (&focused);
 }

@@ -2,6 +2,7 @@
 // reach it, Alt+letters search, the arrows move, Return loads and closes.
 
 #include "FakeKeyboard.h"
+#include "KeysLostToAnotherWindow.h"
 
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
@@ -73,4 +74,25 @@ TEST (ProgramSearchTyping, TypedOnTheKeyboardOfARealWindow)
     ASSERT_TRUE (rig.settle());
     EXPECT_EQ (rig.hub.getCurrentLocation(), 321);
     EXPECT_EQ (rig.synth.takeReceived(), (std::vector<Bytes> { { 0xB0, 32, 8 }, { 0xC0, 1 } }));
+}
+
+// Shift+Z played in the search, then another window takes the keys: Z goes up
+// there, so the note ends when the search loses them.
+TEST (ProgramSearchTyping, ANoteEndsWhenAnotherWindowTakesTheKeys)
+{
+    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
+    FakeKeyboard keyboard;
+    ASSERT_TRUE (keyboard.isOpen());
+
+    ProcessorRig rig;
+    playNotesOnChannel5 (rig.hub);
+
+    SearchWindow window (rig.processor);
+    window.search.open();
+    ASSERT_TRUE (pumpMessagesUntil ([&] { window.search.grabKeyboardFocus(); return window.search.hasKeyboardFocus (false); }, 5000));
+    rig.settle();
+    rig.synth.takeReceived();
+
+    ASSERT_TRUE (keyboard.press ("Shift_L"));
+    expectZEndsWhenAnotherWindowTakesTheKeys (keyboard, rig.hub, rig.synth);
 }

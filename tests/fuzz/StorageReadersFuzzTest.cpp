@@ -37,8 +37,7 @@ TEST (FuzzStorageReaders, SettingsBlock)
         SettingsBlock block;
         block.loadFrom (bytes.data(), bytes.size());
         EXPECT_GE (block.getSize(), SettingsBlock::kSize);
-        EXPECT_GE (block.getByte (SettingsBlock::kVelocity), 20);
-        EXPECT_LE (block.getByte (SettingsBlock::kVelocity), 127);
+        EXPECT_LE (block.getByte (SettingsBlock::kVelocity), 127);   // 0-127: what the selector sets
         EXPECT_GE (block.getZoom(), SettingsBlock::kMinZoom);
         EXPECT_LE (block.getZoom(), SettingsBlock::kMaxZoom);
     }

@@ -43,15 +43,33 @@ public:
     }
 
     // "b19 v19 v19 e19": the kinds and indexes in order.
-    std::string summary() const
+    std::string summary() const { return summaryOf ("bve"); }
+
+    // The same without the ends. A gesture ends 200 ms after its last value,
+    // so on a busy machine the end may be in before a test looks: tests of
+    // what a gesture carried read this one.
+    std::string beginsAndValues() const { return summaryOf ("bv"); }
+
+    // The value of the last 'v' event, or -1 when there is none.
+    float lastValue() const
     {
-        std::string text;
-        for (const auto& e : getEvents())
-            text += (text.empty() ? "" : " ") + std::string (1, e.kind) + std::to_string (e.index);
-        return text;
+        const auto all = getEvents();
+        for (auto e = all.rbegin(); e != all.rend(); ++e)
+            if (e->kind == 'v')
+                return e->value;
+        return -1.0f;
     }
 
 private:
+    std::string summaryOf (const std::string& kinds) const
+    {
+        std::string text;
+        for (const auto& e : getEvents())
+            if (kinds.find (e.kind) != std::string::npos)
+                text += (text.empty() ? "" : " ") + std::string (1, e.kind) + std::to_string (e.index);
+        return text;
+    }
+
     void add (char kind, int index, float value)
     {
         const juce::ScopedLock sl (lock);

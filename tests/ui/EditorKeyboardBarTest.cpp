@@ -13,10 +13,13 @@ namespace
 class EditorKeyboardBar : public EditorFrameTest
 {
 protected:
+    // Notes and wheels play on channel 5, where a status byte built from the
+    // channel and one built from channel - 1 differ.
     void SetUp() override
     {
         skipAboutPage();
         silenceSynth();
+        hub().setMidiChannel (5);
         openEditor();
     }
 
@@ -49,10 +52,25 @@ TEST_F (EditorKeyboardBar, ClosingTheEditorEndsEveryHeldNote)
     auto& overlay = bar().getPad().getOverlay();
     overlay.mouseDown (mouseAt (overlay, 30, 120));   // D, the second white key
     strip().keyPressed (juce::KeyPress ('M', juce::ModifierKeys::shiftModifier, 'M'));
-    EXPECT_EQ (sentNotes(), std::vector<Bytes> ({ { 0x90, 50, 100 }, { 0x90, 59, 100 } }));
+    EXPECT_EQ (sentNotes(), std::vector<Bytes> ({ { 0x94, 50, 100 }, { 0x94, 59, 100 } }));
 
     editor.reset();
-    EXPECT_EQ (sentNotes(), std::vector<Bytes> ({ { 0x80, 50, 0 }, { 0x80, 59, 0 } }));
+    EXPECT_EQ (sentNotes(), std::vector<Bytes> ({ { 0x84, 50, 0 }, { 0x84, 59, 0 } }));
+}
+
+TEST_F (EditorKeyboardBar, ClosingTheEditorWhileThePitchWheelIsHeldLeavesTheSynthesizerInTune)
+{
+    ASSERT_TRUE (rig.settle());
+    rig.synth.takeReceived();   // what opening the editor sent
+    auto& wheel = bar().getPitchWheel();
+    wheel.mouseDown (mouseAt (wheel, 15, 100));
+    wheel.mouseDrag (mouseAt (wheel, 15, 60));   // 104: bend 13312
+    ASSERT_TRUE (rig.settle());
+    EXPECT_EQ (rig.synth.takeReceived(), std::vector<Bytes> ({ { 0xE4, 0x00, 0x68 } }));
+
+    editor.reset();
+    ASSERT_TRUE (rig.settle());
+    EXPECT_EQ (rig.synth.takeReceived(), std::vector<Bytes> ({ { 0xE4, 0x00, 0x40 } }));
 }
 
 // editor_keyboard.png: the whole editor with a key held, to see the bar in

@@ -51,7 +51,7 @@ TEST_F (EditorPanelTest, APanelEditGoesToTheHostAndTheSynthesizerOnce)
     settle();
 
     EXPECT_EQ (hub().getEditBufferByte (kCutoff), 62);
-    EXPECT_EQ (host.summary(), "b19 v19");
+    EXPECT_EQ (host.beginsAndValues(), "b19 v19");
     EXPECT_EQ (rig.synth.takeReceived(), fullNrpn (1, kCutoff, 62));
     ASSERT_TRUE (pumpMessagesUntil ([&] { return ! rig.processor.isGestureOpen (kCutoffHost); }, 5000));
     EXPECT_EQ (host.summary(), "b19 v19 e19");

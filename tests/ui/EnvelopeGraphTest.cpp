@@ -103,7 +103,7 @@ TEST (EnvelopeGraph, DraggingTheAmplifierGraphSetsItsKnobs)
         for (auto& m : fullNrpn (1, id, v))
             expected.push_back (m);
     EXPECT_EQ (rig.synth.takeReceived(), expected);
-    EXPECT_EQ (rig.host.summary(), "b46 v46 b48 v48 b50 v50 b52 v52");
+    EXPECT_EQ (rig.host.beginsAndValues(), "b46 v46 b48 v48 b50 v50 b52 v52");
 
     // the sustain segment: 3 up raises the sustain by 2, 3 right the decay by 2
     const auto sustain = (graph.getPoint (2) + graph.getPoint (3)) * 0.5f;

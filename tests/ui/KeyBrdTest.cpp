@@ -100,13 +100,13 @@ TEST_F (KeyBrdTest, VelocityByHeightOrFixed)
         Sent sent;   // key 0 is white (C), key 1 black (C#)
     };
     const Case cases[] = {
-        { 0, 0, 52, { { 0x90, 48, 5 }, { 0x80, 48, 0 } } },
-        { 0, 0, 152, { { 0x90, 48, 127 }, { 0x80, 48, 0 } } },
+        { 0, 0, 52, { { 0x94, 48, 5 }, { 0x84, 48, 0 } } },
+        { 0, 0, 152, { { 0x94, 48, 127 }, { 0x84, 48, 0 } } },
         { 0, 0, 153, {} },
-        { 0, 1, 50, { { 0x90, 49, 63 }, { 0x80, 49, 0 } } },
-        { 5, 0, 100, { { 0x90, 48, 60 }, { 0x80, 48, 0 } } },
-        { 100, 0, 52, { { 0x90, 48, 100 }, { 0x80, 48, 0 } } },
-        { 100, 1, 10, { { 0x90, 49, 100 }, { 0x80, 49, 0 } } },
+        { 0, 1, 50, { { 0x94, 49, 63 }, { 0x84, 49, 0 } } },
+        { 5, 0, 100, { { 0x94, 48, 60 }, { 0x84, 48, 0 } } },
+        { 100, 0, 52, { { 0x94, 48, 100 }, { 0x84, 48, 0 } } },
+        { 100, 1, 10, { { 0x94, 49, 100 }, { 0x84, 49, 0 } } },
     };
     for (const auto& c : cases)
     {
@@ -124,7 +124,7 @@ TEST_F (KeyBrdTest, HeightRuleCountsUnscaledPixelsAtHalfScale)
     bar->setScaleAndBounds (0.5f, 0, 1000, 172);
     press (0, 76);   // the bottom of a white key at half size
     release();
-    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 48, 127 }, { 0x80, 48, 0 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 48, 127 }, { 0x84, 48, 0 } }));
 }
 
 TEST_F (KeyBrdTest, BaseNote72PlaysUpTo127AndNoFurther)
@@ -132,7 +132,7 @@ TEST_F (KeyBrdTest, BaseNote72PlaysUpTo127AndNoFurther)
     rig.setBaseNote (72);
     press (55, 140);
     release();
-    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 127, 100 }, { 0x80, 127, 0 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 127, 100 }, { 0x84, 127, 0 } }));
 
     for (int k = 56; k < 65; ++k)
     {
@@ -146,7 +146,7 @@ TEST_F (KeyBrdTest, ASecondPressOnAHeldKeySendsNothing)
 {
     press (4, 120);
     press (4, 120);
-    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 52, 100 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 52, 100 } }));
     EXPECT_TRUE (bar->getPad().getKey (4).isHeld());
 }
 
@@ -158,7 +158,21 @@ TEST_F (KeyBrdTest, GlidingEndsTheOldNoteThenStartsTheNewOne)
     drag (2, 120);   // starts D
     drag (2, 121);
     release();
-    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 48, 100 }, { 0x80, 48, 0 }, { 0x90, 50, 100 }, { 0x80, 50, 0 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 48, 100 }, { 0x84, 48, 0 }, { 0x94, 50, 100 }, { 0x84, 50, 0 } }));
+}
+
+// The first movement after the press already lands on the next key: the
+// pressed key's note ends there, before the next one starts.
+TEST_F (KeyBrdTest, AGlideStraightFromThePressedKeyEndsItsNote)
+{
+    press (0, 120);
+    drag (2, 120);
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 48, 100 }, { 0x84, 48, 0 } }));
+    EXPECT_FALSE (bar->getPad().getKey (0).isHeld());
+    drag (2, 121);
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 50, 100 } }));
+    release();
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x84, 50, 0 } }));
 }
 
 TEST_F (KeyBrdTest, AKeyEndsTheNoteItSentWhateverBaseAndChannelDidSince)
@@ -166,9 +180,9 @@ TEST_F (KeyBrdTest, AKeyEndsTheNoteItSentWhateverBaseAndChannelDidSince)
     press (7, 120);
     bar->getOctaveSelector().setBaseNote (60);
     rig.setBaseNote (60);
-    rig.hub.setMidiChannel (5);
+    rig.hub.setMidiChannel (3);
     release();
-    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 55, 100 }, { 0x80, 55, 0 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 55, 100 }, { 0x84, 55, 0 } }));
 }
 
 TEST_F (KeyBrdTest, DeletingTheBarEndsEveryNoteItHolds)
@@ -177,10 +191,10 @@ TEST_F (KeyBrdTest, DeletingTheBarEndsEveryNoteItHolds)
     rig.keyDown ('c');
     press (0, 120);
     bar->getKeyStrip().keyPressed (juce::KeyPress ('C', juce::ModifierKeys::shiftModifier, 'C'));
-    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 48, 100 }, { 0x90, 52, 100 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 48, 100 }, { 0x94, 52, 100 } }));
 
     bar.reset();
-    EXPECT_EQ (rig.sent(), Sent ({ { 0x80, 48, 0 }, { 0x80, 52, 0 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x84, 48, 0 }, { 0x84, 52, 0 } }));
 }
 
 TEST_F (KeyBrdTest, DraggingTheTopEdgeMovesTheBar)

@@ -61,22 +61,25 @@ TEST_F (KeyStripTest, ShiftZPlaysAndShowsTheNoteForAMoment)
 {
     rig.keyDown ('z');
     EXPECT_TRUE (strip.keyPressed (withShift ('Z')));
-    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 48, 100 } }));
-    EXPECT_EQ (strip.getShownText(), "Play Chn: 1 Key: C4 Vel: 100");
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 48, 100 } }));
+    EXPECT_EQ (strip.getShownText(), "Play Chn: 5 Key: C4 Vel: 100");
 
-    // Gone when the strip's timer has run, however fast this machine is.
+    // The message stays for the strip's 750 ms, read from its timer; gone
+    // when the timer has run, however fast this machine is.
+    EXPECT_EQ (strip.getMessageInterval(), 750);
     EXPECT_TRUE (pumpMessagesUntil ([&] { return strip.getShownText().isEmpty(); }, 10000));
+    EXPECT_EQ (strip.getMessageInterval(), 0);
 
     rig.keyUp ('z');
     EXPECT_TRUE (strip.keyStateChanged (false));
-    EXPECT_EQ (rig.sent(), Sent ({ { 0x80, 48, 0 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x84, 48, 0 } }));
 }
 
 TEST_F (KeyStripTest, LettersPlayWhateverCaseTheWindowSystemDelivers)
 {
     EXPECT_TRUE (strip.keyPressed (withShift ('z')));   // Caps Lock and Shift
     EXPECT_TRUE (strip.keyPressed (withShift ('S')));
-    EXPECT_EQ (rig.sent(), Sent ({ { 0x90, 48, 100 }, { 0x90, 49, 100 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x94, 48, 100 }, { 0x94, 49, 100 } }));
 }
 
 TEST_F (KeyStripTest, ShiftPAtBase108ShowsOctave8)
@@ -145,5 +148,5 @@ TEST_F (KeyStripTest, LosingTheFocusEndsTheHeldNotes)
     rig.sent();
 
     strip.focusLost (juce::Component::focusChangedByMouseClick);
-    EXPECT_EQ (rig.sent(), Sent ({ { 0x80, 48, 0 }, { 0x80, 58, 0 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0x84, 48, 0 }, { 0x84, 58, 0 } }));
 }

@@ -35,14 +35,14 @@ TEST_F (WheelTest, PitchWheelDraggedUpStopsAtTheTopThenSpringsBackToTheCentre)
     pitch.mouseDown (mouseAt (pitch, 15, 100));
     pitch.mouseDrag (mouseAt (pitch, 15, -100));
     EXPECT_EQ (pitch.getWheelValue(), 127);
-    EXPECT_EQ (rig.sent(), Sent ({ { 0xE0, 0x00, 0x7F } }));   // 16256
+    EXPECT_EQ (rig.sent(), Sent ({ { 0xE4, 0x00, 0x7F } }));   // 16256
 
     pitch.mouseDrag (mouseAt (pitch, 15, -150));
     EXPECT_TRUE (rig.sent().empty());
 
     pitch.mouseUp (mouseAt (pitch, 15, -150));
     EXPECT_EQ (pitch.getWheelValue(), 64);
-    EXPECT_EQ (rig.sent(), Sent ({ { 0xE0, 0x00, 0x40 } })) << "8192: the synthesizer is left in tune";
+    EXPECT_EQ (rig.sent(), Sent ({ { 0xE4, 0x00, 0x40 } })) << "8192: the synthesizer is left in tune";
 }
 
 TEST_F (WheelTest, LettingGoOfAPitchWheelAtTheCentreSendsNothing)
@@ -58,12 +58,51 @@ TEST_F (WheelTest, ModulationWheelSendsController1AndStaysWhereLeft)
     modulation.mouseDrag (mouseAt (modulation, 15, 90));
     modulation.mouseUp (mouseAt (modulation, 15, 90));
     EXPECT_EQ (modulation.getWheelValue(), 10);
-    EXPECT_EQ (rig.sent(), Sent ({ { 0xB0, 1, 10 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0xB4, 1, 10 } }));
 
     modulation.mouseWheelMove (mouseAt (modulation, 15, 90), juce::MouseWheelDetails { 0.0f, 0.5f, false, false, false });
     modulation.mouseWheelMove (mouseAt (modulation, 15, 90), juce::MouseWheelDetails { 0.0f, -0.5f, false, false, false });
     modulation.mouseWheelMove (mouseAt (modulation, 15, 90), juce::MouseWheelDetails { 0.0f, -0.5f, false, false, false });
-    EXPECT_EQ (rig.sent(), Sent ({ { 0xB0, 1, 11 }, { 0xB0, 1, 10 }, { 0xB0, 1, 9 } }));
+    EXPECT_EQ (rig.sent(), Sent ({ { 0xB4, 1, 11 }, { 0xB4, 1, 10 }, { 0xB4, 1, 9 } }));
+}
+
+// A wheel that goes away (the editor closes) while the mouse holds it: a
+// pitch wheel lets go as a release would, so the synthesizer is left in
+// tune; nothing else sends anything.
+TEST_F (WheelTest, APitchWheelThatGoesWhileHeldSendsTheCentre)
+{
+    struct Case
+    {
+        const char* what;
+        bool pitch, letGo;
+        Sent sentWhenItGoes;
+    };
+    const Case cases[] = {
+        { "pitch wheel held", true, false, { { 0xE4, 0x00, 0x40 } } },
+        { "pitch wheel let go", true, true, {} },
+        { "modulation wheel held", false, false, {} },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto wheel = std::make_unique<WheelCnt> (rig.hub, c.pitch ? 64 : 0, c.pitch);
+        wheel->setBaseBounds ({ 110, 45, 31, 112 });
+        wheel->setScale (1.0f);
+        wheel->mouseDown (mouseAt (*wheel, 15, 100));
+        wheel->mouseDrag (mouseAt (*wheel, 15, 70));
+        if (c.letGo)
+            wheel->mouseUp (mouseAt (*wheel, 15, 70));
+        rig.sent();
+
+        wheel.reset();
+        EXPECT_EQ (rig.sent(), c.sentWhenItGoes);
+    }
+
+    // A pitch wheel showing the synthesizer's bend, not held, sends nothing.
+    auto shown = std::make_unique<WheelCnt> (rig.hub, 64, true);
+    shown->setWheelValue (100, false);
+    shown.reset();
+    EXPECT_TRUE (rig.sent().empty());
 }
 
 TEST_F (WheelTest, ValuesShownFromTheSynthesizerAreNotSentBack)

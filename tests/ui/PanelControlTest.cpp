@@ -106,8 +106,8 @@ TEST (PanelControl, AnEditReachesTheHostInOneGestureAndTheSynthesizerAsOneNrpn)
     drag (rig.control (kCutoff), { 30, 30 }, { 30, 28.5f });
 
     EXPECT_EQ (rig.byte (kCutoff), 61);
-    EXPECT_EQ (rig.host.summary(), "b19 v19");
-    EXPECT_FLOAT_EQ (rig.host.getEvents().back().value, 61.0f / 120.0f);
+    EXPECT_EQ (rig.host.beginsAndValues(), "b19 v19");
+    EXPECT_FLOAT_EQ (rig.host.lastValue(), 61.0f / 120.0f);
     ASSERT_TRUE (pumpMessagesUntil ([&] { return ! rig.processor.isGestureOpen (kCutoffHost); }, 5000));
     EXPECT_EQ (rig.host.summary(), "b19 v19 e19");
 

@@ -225,19 +225,27 @@ TEST (ProgramSearch, AClickOnTheOverlayClosesWithoutLoading)
     EXPECT_TRUE (rig.synth.takeReceived().empty());
 }
 
+// Note play from the search, on channel 5: a status byte built from the
+// channel (0x94) differs there from one built from channel - 1.
+void playNotesOnChannel5 (MidiCntrState& hub)
+{
+    hub.setSettingsByte (220, 1);
+    hub.setSettingsByte (221, 48);
+    hub.setSettingsByte (222, 100);
+    hub.setMidiChannel (5);
+}
+
 TEST (ProgramSearch, ShiftKeysPlayNotesWhileNotePlayIsOn)
 {
     SearchRig rig (kNames);
-    rig.hub.setSettingsByte (220, 1);
-    rig.hub.setSettingsByte (221, 48);
-    rig.hub.setSettingsByte (222, 100);
+    playNotesOnChannel5 (rig.hub);
     bool zDown = true;
     rig.hub.getComputerKeyPlayer().setKeyDownQuery ([&] (char letter) { return letter == 'z' && zDown; });
 
     EXPECT_TRUE (rig.search.keyPressed (shift ('Z')));
     EXPECT_FALSE (rig.search.keyPressed (shift ('1')));   // not a key of the player
     ASSERT_TRUE (rig.settle());
-    EXPECT_EQ (rig.synth.takeReceived(), (std::vector<Bytes> { { 0x90, 48, 100 } }));
+    EXPECT_EQ (rig.synth.takeReceived(), (std::vector<Bytes> { { 0x94, 48, 100 } }));
     EXPECT_EQ (rig.text(), "");   // nothing typed
 
     // the key goes up: its note ends
@@ -331,4 +339,28 @@ TEST (ProgramSearch, FourHundredNamesOfAnyBytes)
     search.keyPressed (plain (KeyPress::returnKey));
     ASSERT_TRUE (rig.settle());
     EXPECT_TRUE (juce::isPositiveAndBelow (rig.hub.getCurrentLocation(), 400));
+}
+
+// Key releases go to whoever has the keys: a note played in the search ends
+// when the search loses them, or closes, with its key still down.
+TEST (ProgramSearch, ANotePlayedHereEndsWhenTheSearchLosesTheKeysOrCloses)
+{
+    SearchRig rig (kNames);
+    playNotesOnChannel5 (rig.hub);
+    rig.hub.getComputerKeyPlayer().setKeyDownQuery ([] (char) { return true; });
+
+    EXPECT_TRUE (rig.search.keyPressed (shift ('Z')));
+    ASSERT_TRUE (rig.settle());
+    EXPECT_EQ (rig.synth.takeReceived(), (std::vector<Bytes> { { 0x94, 48, 100 } }));
+    rig.search.focusLost (juce::Component::focusChangedDirectly);
+    ASSERT_TRUE (rig.settle());
+    EXPECT_EQ (rig.synth.takeReceived(), (std::vector<Bytes> { { 0x84, 48, 0 } }));
+
+    auto closing = std::make_unique<ContainerClass> (rig.processor);
+    closing->setBounds (0, 0, 1000, 644);
+    closing->open();
+    EXPECT_TRUE (closing->keyPressed (shift ('X')));
+    closing.reset();
+    ASSERT_TRUE (rig.settle());
+    EXPECT_EQ (rig.synth.takeReceived(), (std::vector<Bytes> { { 0x94, 50, 100 }, { 0x84, 50, 0 } }));
 }

@@ -1,6 +1,7 @@
 #include "ui/frame/ProgramSearch.h"
 
 #include "plugin/KorvexAudioProcessor.h"
+#include "synth/ComputerKeyPlayer.h"
 #include "synth/ParameterTable.h"
 #include "ui/frame/ProgramSearchKeys.h"
 
@@ -52,7 +53,17 @@ ContainerClass::ContainerClass (KorvexAudioProcessor& p)
     setWantsKeyboardFocus (true);
 }
 
-ContainerClass::~ContainerClass() = default;
+// Key releases go to whoever has the keys, so a note played here and still
+// held when the search loses them, or closes, would never hear its key go up.
+ContainerClass::~ContainerClass()
+{
+    hub.getComputerKeyPlayer().releaseAll();
+}
+
+void ContainerClass::focusLost (FocusChangeType)
+{
+    hub.getComputerKeyPlayer().releaseAll();
+}
 
 void ContainerClass::open()
 {

@@ -38,6 +38,8 @@ public:
     bool notifyKeyListeners (int code, bool shift, bool alt, bool ctrl, bool command);
 
     const juce::String& getShownText() const { return shownText; }
+    // How long the shown message stays from now, 0 when none is timed.
+    int getMessageInterval() const { return isTimerRunning() ? getTimerInterval() : 0; }
 
     // How long the player's message stays, in milliseconds.
     static constexpr int kMessageMilliseconds = 750;

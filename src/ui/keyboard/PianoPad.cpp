@@ -90,7 +90,11 @@ PianoKey* KeyOverlay::keyAt (juce::Point<int> p) const
 
 void KeyOverlay::mouseDown (const juce::MouseEvent& e)
 {
-    if (auto* key = keyAt (e.getPosition()))
+    // The pressed key is where a glide starts, so its note ends when the
+    // glide moves on.
+    auto* key = keyAt (e.getPosition());
+    glideKey = key != nullptr ? key->getIndex() : -1;
+    if (key != nullptr)
         key->press (e.y);
 }
 

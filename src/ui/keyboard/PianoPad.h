@@ -56,7 +56,7 @@ private:
 
     juce::OwnedArray<PianoKey>& keys;
     const PianoGeometry::Layout& layout;
-    int glideKey = -1;   // the key a glide last pressed
+    int glideKey = -1;   // the key the press or the glide last pressed
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyOverlay)
 };

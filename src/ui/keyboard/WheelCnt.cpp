@@ -10,7 +10,13 @@ WheelCnt::WheelCnt (MidiCntrState& h, int initialValue, bool isPitch) : hub (h),
     setWheelValue (initialValue, false);
 }
 
-void WheelCnt::setWheelValue (int v, bool send)
+WheelCnt::~WheelCnt()
+{
+    if (pitch && held && value != kPitchCentre)
+        send (kPitchCentre);
+}
+
+void WheelCnt::setWheelValue (int v, bool shouldSend)
 {
     v = juce::jlimit (kMinimum, kMaximum, v);
     if (v == value)
@@ -19,16 +25,19 @@ void WheelCnt::setWheelValue (int v, bool send)
     value = v;
     frame = v * (PictureLayout::wheelFrames - 1) / kMaximum;
 
-    if (send)
-    {
-        auto& ports = hub.getPorts();
-        const auto channel = hub.getMidiChannel();
-        if (pitch)
-            ports.sendPitchBend (channel, v * 128);
-        else
-            ports.sendControlChange (channel, 1, v);
-    }
+    if (shouldSend)
+        send (v);
     repaint();
+}
+
+void WheelCnt::send (int v)
+{
+    auto& ports = hub.getPorts();
+    const auto channel = hub.getMidiChannel();
+    if (pitch)
+        ports.sendPitchBend (channel, v * 128);
+    else
+        ports.sendControlChange (channel, 1, v);
 }
 
 void WheelCnt::setScale (float s)
@@ -42,6 +51,7 @@ void WheelCnt::mouseDown (const juce::MouseEvent& e)
 {
     dragStartY = e.y;
     dragStartValue = value;
+    held = true;
 }
 
 void WheelCnt::mouseDrag (const juce::MouseEvent& e)
@@ -53,6 +63,7 @@ void WheelCnt::mouseDrag (const juce::MouseEvent& e)
 
 void WheelCnt::mouseUp (const juce::MouseEvent&)
 {
+    held = false;
     if (pitch)
         setWheelValue (kPitchCentre, true);
 }

@@ -16,6 +16,9 @@ public:
     static constexpr int kPitchCentre = 64;   // pitch bend 8192: where the wheel rests
 
     WheelCnt (MidiCntrState& hub, int initialValue, bool pitch);
+    // A pitch wheel that goes while it is held (the editor closes under the
+    // mouse) lets go as a release would: the synthesizer is not left bent.
+    ~WheelCnt() override;
 
     // v limited to 0-127; nothing happens when it equals the value. With send,
     // the pitch wheel sends pitch bend v * 128, the modulation wheel
@@ -37,6 +40,8 @@ public:
     void resized() override {}
 
 private:
+    void send (int v);
+
     MidiCntrState& hub;
     const bool pitch;
     int value = -1;   // nothing shown yet: the first setWheelValue always takes
@@ -44,6 +49,7 @@ private:
     float scale = 1.0f;
     juce::Rectangle<int> baseBounds;
     int dragStartY = 0, dragStartValue = 0;
+    bool held = false;   // between a press and its release
     juce::Image strip;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WheelCnt)
