@@ -5,10 +5,12 @@
 #include "SheetOutput.h"
 #include "WidgetTestSupport.h"
 
+#include "support/MessagePump.h"
 #include "support/SynthRig.h"
 #include "ui/controls/MsgCont.h"
 #include "ui/frame/AboutPanel.h"
 #include "ui/frame/AppBar.h"
+#include "ui/frame/EditorPanel.h"
 #include "ui/frame/FrameCommands.h"
 #include "ui/frame/KorvexAudioProcessorEditor.h"
 #include "ui/frame/MainComp.h"
@@ -81,6 +83,8 @@ TEST (EditorBoxes, ABoxBlocksOnlyItsOwnEditor)
             auto& frameA = a->getMainComp();
             auto& frameB = b->getMainComp();
             ASSERT_EQ (frameA.getBounds(), juce::Rectangle<int> (0, 0, size.width, size.height));
+            // The front-panel host's deferred layout runs first, as in a host.
+            pumpMessagesUntil ([&frameA] { return ! frameA.getPanelHost().isTimerRunning(); }, 10000);
 
             auto* shown = showBox (frameA, box);
             ASSERT_NE (shown, nullptr);
