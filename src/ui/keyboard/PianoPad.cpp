@@ -157,7 +157,8 @@ void PianoPad::setScale (float s, int barWidth)
         if (key->isBlack())
             key->toFront (false);
 
-    overlay.setBounds (0, 0, getWidth(), layout.overlayHeight);
+    // over the playable keys only: the dimmed ones past them play nothing
+    overlay.setBounds (0, 0, layout.padWidth, layout.overlayHeight);
     overlay.toFront (false);
 }
 
