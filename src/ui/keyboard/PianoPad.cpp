@@ -11,7 +11,9 @@ namespace
 void paintKeyPicture (juce::Graphics& g, bool black, bool held, float scale)
 {
     const auto pictureScale = scale * ScaledPicture::deviceScale (g);
-    const juce::Rectangle<float> unscaled (0.0f, 0.0f, black ? 16.0f : 25.0f, black ? 100.0f : 152.0f);
+    using namespace PianoGeometry;
+    const auto unscaled = juce::Rectangle<int> (black ? kUnscaledBlackWidth : kUnscaledWhiteWidth,
+                                                black ? kUnscaledBlackHeight : kUnscaledKeyHeight).toFloat();
     ScaledPicture::drawRegionInto (g, keyPicture (black, held, pictureScale), pictureScale, unscaled, unscaled * scale);
 }
 
