@@ -142,6 +142,26 @@ TEST_F (KeyBrdTest, BaseNote72PlaysUpTo127AndNoFurther)
     EXPECT_TRUE (rig.sent().empty());
 }
 
+// Past the five octaves the keyboard is only drawn: a press on those keys,
+// above or below the black keys' bottom, reaches nothing that plays.
+TEST_F (KeyBrdTest, APressOnTheDimmedKeysPlaysNothing)
+{
+    bar->setVisible (true);   // a hidden component is under no point
+    bar->setScaleAndBounds (0.5f, 468, 1000, 172);
+    auto& pad = bar->getPad();
+    ASSERT_GT (pad.getWidth(), pad.getLayout().padWidth + 100);
+    for (const int y : { 20, 70 })
+    {
+        const juce::Point<int> point (pad.getX() + pad.getLayout().padWidth + 100, pad.getY() + y);
+        auto* under = bar->getComponentAt (point);
+        ASSERT_NE (under, nullptr);
+        const auto local = under->getLocalPoint (bar.get(), point);
+        under->mouseDown (mouseAt (*under, local.x, local.y));
+        under->mouseUp (mouseAt (*under, local.x, local.y));
+        EXPECT_TRUE (rig.sent().empty()) << y;
+    }
+}
+
 TEST_F (KeyBrdTest, ASecondPressOnAHeldKeySendsNothing)
 {
     press (4, 120);

@@ -199,7 +199,6 @@ TEST (PanelControl, ThreeStateSwitchCyclesWithItsLeds)
         EXPECT_EQ (lit (13), step.red) << step.value;
         EXPECT_EQ (lit (37), step.amber) << step.value;
     }
-
 }
 
 // Bytes outside a control's range (a dump from elsewhere) show clamped; a

@@ -22,14 +22,20 @@ bool farEnoughAboveHome (int top, int home, float scale)
 {
     return (float) top <= (float) home - 140.0f * scale;
 }
+
+// Home under a front-panel host of that height: below the tool bar, the
+// host and the program bar.
+int homeTopUnder (int hostHeight)
+{
+    return MainComp::kToolBarHeight + hostHeight + MainComp::kProgramBarHeight;
+}
 } // namespace
 
 int MainComp::keyboardHomeTop() const
 {
     // With the bank view open the panel host is parked; its height under the
     // panel is the one it had before.
-    const int hostHeight = isOpen (FrameWindow::bankView) ? panelHost->getRememberedHeight() : panelHost->getHeight();
-    return kToolBarHeight + hostHeight + kProgramBarHeight;
+    return homeTopUnder (isOpen (FrameWindow::bankView) ? panelHost->getRememberedHeight() : panelHost->getHeight());
 }
 
 int MainComp::keyboardTopUnderPanel() const
@@ -84,7 +90,7 @@ void MainComp::readStoredKeyboardPlace()
     // stored zoom is the home itself.
     const int top = hub.getSettingsInt32 (SettingsBlock::kKeyboardY);
     const float scale = juce::jlimit (0.1f, 1.0f, (float) hub.getSettingsInt32 (SettingsBlock::kKeyboardScale) / 1000.0f);
-    const int home = kToolBarHeight + EditorPanel::heightAtZoom (hub.getZoom()) + kProgramBarHeight;
+    const int home = homeTopUnder (EditorPanel::heightAtZoom (hub.getZoom()));
     if (top >= KeyBrd::kTopmost && farEnoughAboveHome (top, home, scale))
         state.keyboardPlace = (float) top / scale;
 }

@@ -53,7 +53,7 @@ KeyBrd::KeyBrd (MidiCntrState& h)
                                                                  &octaveSelector, &keyStrip })
         addAndMakeVisible (child);
 
-    setScaleAndBounds (1.0f, 0, 1000, kUnscaledHeight);
+    setScaleAndBounds (1.0f, 0, kFullSizeWidth, kUnscaledHeight);
 }
 
 KeyBrd::~KeyBrd()
@@ -128,12 +128,9 @@ void KeyBrd::startDrag (int y)
 
 int KeyBrd::limitTop (int top, int editorHeight) const
 {
+    // where the two limits cross, the tool bar's wins
     const auto lowest = (int) ((float) (editorHeight + 18) * scale);
-    if (top > lowest)
-        top = lowest;
-    if (top < kTopmost)
-        top = kTopmost;
-    return top;
+    return juce::jmax (kTopmost, juce::jmin (top, lowest));
 }
 
 void KeyBrd::dragTo (int y)

@@ -21,7 +21,7 @@ bool isBlack (int index)
 
 Key keyFor (int index, float s)
 {
-    const auto whiteWidth = (int) (25.0f * s);
+    const auto whiteWidth = (int) ((float) kUnscaledWhiteWidth * s);
     const auto octave = index / 12;
     const auto step = (size_t) (index % 12);
 
@@ -30,14 +30,14 @@ Key keyFor (int index, float s)
     if (key.black)
     {
         key.x = (int) ((float) (whiteWidth * octave * kWhitesPerOctave) + (float) blackOffset[step] * s);
-        key.width = (int) (16.0f * s);
-        key.height = (int) (100.0f * s);
+        key.width = (int) ((float) kUnscaledBlackWidth * s);
+        key.height = (int) ((float) kUnscaledBlackHeight * s);
     }
     else
     {
         key.x = (octave * kWhitesPerOctave + whitesBefore[step]) * whiteWidth;
         key.width = whiteWidth;
-        key.height = (int) (152.0f * s);
+        key.height = (int) ((float) kUnscaledKeyHeight * s);
     }
     key.hitLeft = (float) key.x;
     return key;
@@ -46,14 +46,14 @@ Key keyFor (int index, float s)
 Layout layoutFor (float s)
 {
     Layout l {};
-    l.whiteWidth = (int) (25.0f * s);
-    l.blackHeight = (int) (100.0f * s);
+    l.whiteWidth = (int) ((float) kUnscaledWhiteWidth * s);
+    l.blackHeight = (int) ((float) kUnscaledBlackHeight * s);
 
     l.padX = (int) (232.0f * s);
     l.padY = (int) (20.0f * s);
     l.padWidth = kNumWhiteKeys * l.whiteWidth;
     l.padHeight = (int) (151.0f * s);
-    l.overlayHeight = (int) (152.0f * s);
+    l.overlayHeight = (int) ((float) kUnscaledKeyHeight * s);
 
     for (int i = 0; i < kNumKeys; ++i)
     {

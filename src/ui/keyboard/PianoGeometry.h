@@ -8,7 +8,10 @@ namespace PianoGeometry
 {
 inline constexpr int kNumKeys = 65;           // 38 white and 27 black keys
 inline constexpr int kNumWhiteKeys = 38;
+// The keys' pictures at scale 1.
+inline constexpr int kUnscaledWhiteWidth = 25;
 inline constexpr int kUnscaledKeyHeight = 152;     // a white key's picture height
+inline constexpr int kUnscaledBlackWidth = 16;
 inline constexpr int kUnscaledBlackHeight = 100;
 
 struct Key

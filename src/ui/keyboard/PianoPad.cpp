@@ -11,7 +11,9 @@ namespace
 void paintKeyPicture (juce::Graphics& g, bool black, bool held, float scale)
 {
     const auto pictureScale = scale * ScaledPicture::deviceScale (g);
-    const juce::Rectangle<float> unscaled (0.0f, 0.0f, black ? 16.0f : 25.0f, black ? 100.0f : 152.0f);
+    using namespace PianoGeometry;
+    const auto unscaled = juce::Rectangle<int> (black ? kUnscaledBlackWidth : kUnscaledWhiteWidth,
+                                                black ? kUnscaledBlackHeight : kUnscaledKeyHeight).toFloat();
     ScaledPicture::drawRegionInto (g, keyPicture (black, held, pictureScale), pictureScale, unscaled, unscaled * scale);
 }
 
@@ -157,7 +159,8 @@ void PianoPad::setScale (float s, int barWidth)
         if (key->isBlack())
             key->toFront (false);
 
-    overlay.setBounds (0, 0, getWidth(), layout.overlayHeight);
+    // over the playable keys only: the dimmed ones past them play nothing
+    overlay.setBounds (0, 0, layout.padWidth, layout.overlayHeight);
     overlay.toFront (false);
 }
 

@@ -73,8 +73,6 @@ public:
     // Places the pad in a bar of that width and its keys for the scale: the
     // pad reaches the bar's right edge, or further where its keys need it.
     void setScale (float s, int barWidth);
-    // The keys' own width: the part that plays.
-    int getKeysWidth() const { return layout.padWidth; }
 
     PianoKey& getKey (int index) { return *keys[index]; }
     KeyOverlay& getOverlay() { return overlay; }
