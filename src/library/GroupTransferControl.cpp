@@ -17,6 +17,12 @@ bool isReceiveMode (int mode)
     return mode == GroupTransferState::kReceiveOne || mode == GroupTransferState::kReceiveUser
            || mode == GroupTransferState::kReceiveFactory || mode == GroupTransferState::kReceiveAll;
 }
+
+// The message for a receive that ended without an answer.
+juce::String stalledText (int received, int total)
+{
+    return "No answer: " + juce::String (received) + " of " + juce::String (total) + " programs arrived.";
+}
 } // namespace
 
 GroupTransferControl::GroupTransferControl (MidiCntrState& h, juce::Component& e, ShowMessage show)
@@ -123,11 +129,6 @@ void GroupTransferControl::timerCallback()
 
     if (! hub.transmitNextProgram())
         stopTimer();
-}
-
-juce::String GroupTransferControl::stalledText (int received, int total)
-{
-    return "No answer: " + juce::String (received) + " of " + juce::String (total) + " programs arrived.";
 }
 
 void GroupTransferControl::tell (const juce::String& text) const

@@ -52,9 +52,6 @@ public:
     // programs arrived. (Tests drive the clock by hand.)
     void timerCallback() override;
 
-    // The message for a receive that ended without an answer.
-    static juce::String stalledText (int received, int total);
-
     bool isActive() const;
     ProgBar* getProgressBox() const { return box.get(); }
     bool isClockRunning() const { return isTimerRunning(); }

@@ -148,7 +148,6 @@ void LibraryModel::adoptRecords (const ProgramRecordBlock& records)
 void LibraryModel::logEdit (LibraryEdit edit)
 {
     unsavedEdits.push_back (std::move (edit));
-    ++editCount;
 }
 
 juce::MemoryBlock concatenatedSlots (const Bank_Program& group, int count)

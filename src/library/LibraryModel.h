@@ -85,8 +85,6 @@ public:
     bool hasUnsavedEdits() const { return ! unsavedEdits.empty(); }
     // The library as it is now is on the disk.
     void markSaved() { unsavedEdits.clear(); }
-    // Grows with every edit: tells a caller whether a call changed the library.
-    int getEditCount() const { return editCount; }
 
 private:
     void countCategories();
@@ -101,7 +99,6 @@ private:
     juce::Array<int> visibleRecords;
     int selectedRecord = -1;
     std::vector<LibraryEdit> unsavedEdits;
-    int editCount = 0;
 };
 
 // The first `count` slots of a group one after another (a slot the group does

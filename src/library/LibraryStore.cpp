@@ -14,15 +14,25 @@ LibraryStore::Opened LibraryStore::open()
     if (found.state == LibraryFile::OnDisk::State::unreadable)
     {
         opened.unreadable = true;
-        opened.keptAs = KeepAside::moveAside (file);
-        // Gone meanwhile (another instance moved it): nothing is left to protect.
-        mustNotWrite = opened.keptAs == juce::File() && file.exists();
+        mustNotWrite = ! moveAside (opened.keptAs);
         return opened;
     }
 
     lastKnown = std::move (found.bytes);
     opened.records = std::move (found.records);
     return opened;
+}
+
+bool LibraryStore::moveAside (juce::File& keptAs) const
+{
+    keptAs = KeepAside::moveAside (file);
+    // Gone meanwhile (another instance moved it): nothing is left to protect.
+    return keptAs != juce::File() || ! file.exists();
+}
+
+juce::Result LibraryStore::leftAsItIs() const
+{
+    return juce::Result::fail (file.getFileName() + " could not be read and is left as it is");
 }
 
 juce::Result LibraryStore::writeImage (const juce::MemoryBlock& image)
@@ -40,20 +50,16 @@ LibraryStore::Saved LibraryStore::save (const ProgramRecordBlock& library, const
         return saved;
     if (mustNotWrite)
     {
-        saved.result = juce::Result::fail (file.getFileName() + " could not be read and is left as it is");
+        saved.result = leftAsItIs();
         return saved;
     }
 
     using State = LibraryFile::OnDisk::State;
     auto found = LibraryFile::read (file);
-    if (found.state == State::unreadable)
+    if (found.state == State::unreadable && ! moveAside (saved.keptAs))
     {
-        saved.keptAs = KeepAside::moveAside (file);
-        if (saved.keptAs == juce::File() && file.exists())
-        {
-            saved.result = juce::Result::fail (file.getFileName() + " could not be read and is left as it is");
-            return saved;
-        }
+        saved.result = leftAsItIs();
+        return saved;
     }
 
     // Unchanged since this instance read or wrote it, or nothing usable

@@ -44,6 +44,10 @@ public:
     Saved save (const ProgramRecordBlock& library, const std::vector<LibraryEdit>& edits);
 
 private:
+    // Moves an unreadable file aside (keptAs: where to, or empty); false
+    // when it is still there, and so must not be written over.
+    bool moveAside (juce::File& keptAs) const;
+    juce::Result leftAsItIs() const;
     juce::Result writeImage (const juce::MemoryBlock& image);
 
     juce::File file;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/TextInputCont.h"
+#include "ui/frame/FileMan.h"
 
 #include <memory>
 
@@ -21,7 +22,7 @@ public:
     void tell (const juce::String& message);
     // The two messages both pages give about files.
     void tellNoProgramsIn (const juce::String& path) { tell ("No programs found in " + juce::File (path).getFileName() + "."); }
-    void tellNotSaved (const juce::File& file) { tell ("Could not save " + file.getFileName() + "."); }
+    void tellNotSaved (const juce::File& file) { tell (FileMan::notSavedText (file)); }
     void hide();
 
     bool isShowing() const { return box != nullptr && box->isVisible(); }

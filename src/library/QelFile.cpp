@@ -61,9 +61,10 @@ void QelFile::selectRowAndReveal (int row)
 template <typename Edit>
 void QelFile::editing (Edit&& edit)
 {
-    const int before = model.getEditCount();
+    // An edit that changed the library was logged among the unsaved ones.
+    const auto before = model.getUnsavedEdits().size();
     edit();
-    if (model.getEditCount() != before && onEdited)
+    if (model.getUnsavedEdits().size() != before && onEdited)
         onEdited();
 }
 

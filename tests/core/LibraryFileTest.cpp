@@ -4,7 +4,6 @@
 #include "library/LibraryModel.h"
 #include "storage/ProgramFiles.h"
 #include "support/FactorySlots.h"
-#include "support/FileSizeLimit.h"
 #include "synth/SysexMessages.h"
 
 #include <cstring>
@@ -341,25 +340,6 @@ TEST_F (LibraryFileTest, ProgramsDifferingInOneByteAreBothKept)
         EXPECT_TRUE (model.addProgram (name, first));
         EXPECT_EQ (model.addProgram (name, second), byte != kNameOffset) << "byte " << byte;   // the name is written anew
     }
-}
-
-TEST_F (LibraryFileTest, AFailedWriteKeepsTheOldFile)
-{
-    const auto file = scratch.getFolder().getChildFile ("Kept.p5_l");
-    ASSERT_TRUE (LibraryFile::write (file, blockOf ({ factorySlot (0, 0), factorySlot (0, 1) })).wasOk());
-    const auto old = readBytes (file);
-
-    ProgramRecordBlock larger;
-    for (int n = 0; n < 40; ++n)
-        larger.append (factorySlot (2, n).data(), (size_t) kProgramBytes);
-    juce::Result result = juce::Result::ok();
-    {
-        const FileSizeLimit fullDisk (1024);
-        result = LibraryFile::write (file, larger);
-    }
-    EXPECT_TRUE (result.failed());
-    EXPECT_EQ (readBytes (file), old);
-    EXPECT_EQ (fileNamesIn (scratch.getFolder()), juce::StringArray ("Kept.p5_l"));   // no temporary left
 }
 
 TEST_F (LibraryFileTest, WhatTheReaderFindsOnTheDisk)

@@ -286,12 +286,6 @@ TEST (GroupTransfer, AReceiveWithoutAnswerEndsByItselfAndSaysWhatArrived)
     EXPECT_TRUE (r.rig.synth.received().empty());
 }
 
-TEST (GroupTransfer, TheNoAnswerMessageCountsThePrograms)
-{
-    EXPECT_EQ (GroupTransferControl::stalledText (0, 40), "No answer: 0 of 40 programs arrived.");
-    EXPECT_EQ (GroupTransferControl::stalledText (117, 400), "No answer: 117 of 400 programs arrived.");
-}
-
 // Each tick of the clock sends exactly one program dump, to the next location.
 TEST (GroupTransfer, EachTickOfATransmitSendsOneProgram)
 {

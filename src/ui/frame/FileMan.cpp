@@ -30,6 +30,12 @@ const FileMan::Kind kKinds[] = {
     { 111, "Save FX Preset", { "*.fxp", nullptr } },
 };
 
+// A pattern's extension: "*.p5_p" gives ".p5_p".
+juce::String extensionOf (const char* pattern)
+{
+    return juce::String (pattern).fromFirstOccurrenceOf ("*", false, false);
+}
+
 constexpr int kSingleProgramKind = 1;
 constexpr int kProgramGroupKind = 3;
 constexpr int kSaveProgramKind = 101;
@@ -56,7 +62,7 @@ juce::String FileMan::applyExtensionRule (const juce::String& path, int kind)
     if (extensionLength >= 3)
         return path;
 
-    return path + juce::String (row->patterns[0]).fromFirstOccurrenceOf ("*", false, false);
+    return path + extensionOf (row->patterns[0]);
 }
 
 juce::String FileMan::defaultNameWithExtension (const juce::String& name, int kind)
@@ -67,10 +73,15 @@ juce::String FileMan::defaultNameWithExtension (const juce::String& name, int ki
 
     // Matched as the open dialog's patterns match: with the case as it stands.
     for (const auto* pattern : row->patterns)
-        if (pattern != nullptr && name.endsWith (juce::String (pattern).fromFirstOccurrenceOf ("*", false, false)))
+        if (pattern != nullptr && name.endsWith (extensionOf (pattern)))
             return name;
 
-    return name + juce::String (row->patterns[0]).fromFirstOccurrenceOf ("*", false, false);
+    return name + extensionOf (row->patterns[0]);
+}
+
+juce::String FileMan::notSavedText (const juce::File& file)
+{
+    return "Could not save " + file.getFileName() + ".";
 }
 
 FileMan::FileMan() = default;
@@ -282,10 +293,8 @@ void FileMan::saveAfterBrowsing (int kind, const juce::String& defaultName, juce
     {
         if (! chosen || ! saved)
             return;
-        // The writer's own message names its temporary file; the user is
-        // told about the file they chose.
         const juce::File file (chosenPath);
         const auto written = AtomicFile::write (file, bytes);
-        saved (written.wasOk() ? written : juce::Result::fail ("Could not save " + file.getFileName() + "."));
+        saved (written.wasOk() ? written : juce::Result::fail (notSavedText (file)));
     });
 }

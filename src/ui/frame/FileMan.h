@@ -66,8 +66,9 @@ public:
     void finishBrowse (int mode, int kind, const juce::File& result, Done done);
 
     // Stands in for the system's dialog when set (tests): gets the mode, kind
-    // and the default name as the dialog would offer it, and answers with the chosen file, an empty File for a
-    // cancel. The answer goes on as the dialog's would (finishBrowse).
+    // and the default name as the dialog would offer it, and answers with the
+    // chosen file, an empty File for a cancel. The answer goes on as the
+    // dialog's would (finishBrowse).
     std::function<void (int mode, int kind, const juce::String& defaultName, std::function<void (const juce::File&)> answer)>
         dialogStandIn;
 
@@ -99,12 +100,15 @@ public:
 
     // Browse (save, kind 101 or 103), then write what the record or group
     // holds now; `saved` gets the write's result, and is not called when the
-    // user cancels. A failure's message is for the user: "Could not save "
-    // and the chosen file's name.
+    // user cancels. A failure's message is for the user (notSavedText).
     void chooseAndSaveProgramFile (const ProgramRecord& record, const juce::String& defaultName,
                                    std::function<void (juce::Result)> saved);
     void chooseAndSaveProgramGroupFile (int groupNumber, const Bank_Program& group, const juce::String& defaultName,
                                         std::function<void (juce::Result)> saved);
+
+    // What the user is told when a chosen file could not be written: its
+    // name, not the temporary file the writer went through.
+    static juce::String notSavedText (const juce::File& file);
 
     const juce::MemoryBlock& getFileBytes() const { return fileBytes; }
     int getDumpCount() const { return dumpCount; }
