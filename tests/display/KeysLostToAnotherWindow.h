@@ -4,17 +4,7 @@
 #include "NotesSent.h"
 #include "OtherWindow.h"
 
-#include "storage/SettingsBlock.h"
-
-// Note play from the computer keys at base note 48, velocity 100, on MIDI
-// channel 5 (where a status byte built from channel - 1 would differ).
-inline void playNotesOnChannel5 (MidiCntrState& hub)
-{
-    hub.setSettingsByte (SettingsBlock::kComputerKeys, 1);
-    hub.setSettingsByte (SettingsBlock::kBaseNote, 48);
-    hub.setSettingsByte (SettingsBlock::kVelocity, 100);
-    hub.setMidiChannel (5);
-}
+#include "ui/NotePlayOnChannel5.h"
 
 // With Shift down on the display's keyboard and the keys where the test put
 // them: Z plays C4; another window takes the keys, so Z goes up there; the

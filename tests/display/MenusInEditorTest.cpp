@@ -5,6 +5,7 @@
 
 #include "support/MessagePump.h"
 #include "ui/EditorFrameFixture.h"
+#include "ui/EditorSizes.h"
 #include "ui/SheetOutput.h"
 #include "ui/WidgetTestSupport.h"
 #include "library/BankComp.h"
@@ -14,12 +15,6 @@
 
 namespace
 {
-struct EditorSize
-{
-    int width, height;
-};
-const EditorSize kSizes[] = { { 454, 298 }, { 1000, 644 }, { 2426, 644 } };
-
 int openMenus()
 {
     return juce::ModalComponentManager::getInstance()->getNumModalComponents();
@@ -28,7 +23,7 @@ int openMenus()
 class MenusInEditor : public EditorFrameTest
 {
 protected:
-    void openAt (const EditorSize& size)
+    void openAt (const EditorDimensions& size)
     {
         editor.reset();
         skipAboutPage();
@@ -117,10 +112,10 @@ const MenuRow kMenus[] = {
 TEST_F (MenusInEditor, EveryMenuLiesInsideTheEditorAtEverySize)
 {
     ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "runs under a virtual display";
-    for (const auto& size : kSizes)
+    for (const auto& size : kEditorSizes)
         for (const auto& row : kMenus)
         {
-            const auto name = juce::String (row.name) + "_" + juce::String (size.width) + "x" + juce::String (size.height);
+            const auto name = juce::String (row.name) + "_" + size.name();
             SCOPED_TRACE (name);
             openAt (size);
             auto* owner = row.open (frame());

@@ -26,11 +26,11 @@ inline void clickThroughWindow (juce::Component& editor, juce::Component& target
     pumpPendingMessages();
 }
 
-// The editor at its smallest size in a window at (x, y): two fit side by
-// side, so that a click lands where it is aimed.
-inline std::unique_ptr<KorvexAudioProcessorEditor> showEditor (ProcessorRig& rig, int x, int y, bool firstOpening = false)
+// A later editor (no about page) at its smallest size in a window at (x, y):
+// two fit side by side, so that a click lands where it is aimed.
+inline std::unique_ptr<KorvexAudioProcessorEditor> showEditor (ProcessorRig& rig, int x, int y)
 {
-    rig.hub.getFrameState().firstOpeningDone = ! firstOpening;
+    rig.hub.getFrameState().firstOpeningDone = true;
     std::unique_ptr<KorvexAudioProcessorEditor> editor (static_cast<KorvexAudioProcessorEditor*> (rig.processor.createEditor()));
     editor->setBounds (x, y, 454, 298);
     editor->addToDesktop (0);

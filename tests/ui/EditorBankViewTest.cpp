@@ -1,4 +1,5 @@
 #include "EditorFrameFixture.h"
+#include "EditorSizes.h"
 #include "LibraryTestSupport.h"
 #include "PanelTestSupport.h"
 #include "SheetOutput.h"
@@ -7,8 +8,8 @@
 #include "library/GroupTransferControl.h"
 #include "library/WriteSnd.h"
 #include "support/HandClock.h"
-#include "synth/DSI_Program.h"
 #include "support/HostEventRecorder.h"
+#include "synth/DSI_Program.h"
 #include "ui/controls/MsgCont.h"
 #include "ui/panel/QelCont.h"
 
@@ -65,8 +66,6 @@ TEST_F (EditorBankView, F6OpensTheViewInThePanelsPlaceAndEscapeClosesIt)
     EXPECT_FALSE (view().isVisible()) << "OK closes it";
 }
 
-// A click on a cell: the synthesizer switches (bank select, program change)
-// and the panel and the program bar show the program.
 // Clicking BANKS opens the view under the tool bar; the button's tooltip
 // would show over the view, so it stays away until the mouse leaves BANKS.
 TEST_F (EditorBankView, TheBanksButtonsTooltipStaysAwayAfterTheClick)
@@ -84,6 +83,8 @@ TEST_F (EditorBankView, TheBanksButtonsTooltipStaysAwayAfterTheClick)
     EXPECT_EQ (banks.getTooltip(), "Program Banks  ( F6 )");
 }
 
+// A click on a cell: the synthesizer switches (bank select, program change)
+// and the panel and the program bar show the program.
 TEST_F (EditorBankView, ACellClickSelectsTheProgramAndThePanelShowsIt)
 {
     silenceSynth();
@@ -184,12 +185,9 @@ TEST_F (EditorBankView, EditsOnTheSmallPanelShowOnTheMainPanel)
 // the view closed, at the smallest, the default and the widest editor.
 TEST_F (EditorBankView, SmallPanelEditsOnTheMainPanelSheets)
 {
-    const struct { int width, height; const char* name; } sizes[] = {
-        { 454, 298, "smallest" }, { 1000, 644, "default" }, { 2426, 644, "widest" },
-    };
-    for (const auto& size : sizes)
+    for (const auto& size : kEditorSizes)
     {
-        SCOPED_TRACE (size.name);
+        SCOPED_TRACE (size.name());
         editor.reset();
         openEditor (size.width, size.height);
         silenceSynth();
@@ -208,7 +206,7 @@ TEST_F (EditorBankView, SmallPanelEditsOnTheMainPanelSheets)
         const auto closed = editor->createComponentSnapshot (editor->getLocalBounds());
         EXPECT_EQ (panelHost().getSurface().getControl (17)->getValueText(), "100");
 
-        const juce::String stem = juce::String ("bank-view-small-panel-edits-") + size.name;
+        const juce::String stem = "bank-view-small-panel-edits-" + size.name();
         EXPECT_TRUE (writePng (open, sheetsFolder().getChildFile (stem + "-open.png")));
         EXPECT_TRUE (writePng (closed, sheetsFolder().getChildFile (stem + "-closed.png")));
     }
@@ -351,11 +349,9 @@ TEST_F (EditorBankView, TransferMessagesReachTheMessageBox)
     rig.synth.setAnswer (SimulatedSynth::Answer::never);
     frame().toggleBanksPanel();
 
-    struct Size { int width, height; };
-    for (const auto size : { Size { 1000, 644 }, Size { 454, 298 } })
+    for (const auto& size : { kDefaultEditor, kSmallestEditor })
     {
         editor->setSize (size.width, size.height);
-        const auto name = juce::String (size.width) + "x" + juce::String (size.height);
 
         frame().startGroupTransfer (0, 3);
         ASSERT_NE (frame().getGroupTransfer().getProgressBox(), nullptr);
@@ -365,7 +361,7 @@ TEST_F (EditorBankView, TransferMessagesReachTheMessageBox)
         ASSERT_NE (frame().getMessageBox(), nullptr);
         EXPECT_EQ (frame().getMessageBox()->getText(), "No answer: 0 of 40 programs arrived.");
         EXPECT_TRUE (writePng (editor->createComponentSnapshot (editor->getLocalBounds()),
-                               sheetsFolder().getChildFile ("editor_transfer_no_answer_" + name + ".png")));
+                               sheetsFolder().getChildFile ("editor_transfer_no_answer_" + size.name() + ".png")));
         frame().msgBoxButtonClicked (0, MsgCont::kOkId);
     }
 

@@ -2,6 +2,7 @@
 // editor and no other: two instances of the plug-in in one host, each with
 // its editor.
 
+#include "EditorSizes.h"
 #include "SheetOutput.h"
 #include "WidgetTestSupport.h"
 
@@ -71,9 +72,8 @@ bool isShown (MainComp& frame, Box box)
 // sheets/boxes/<box>-<width>.png.
 TEST (EditorBoxes, ABoxBlocksOnlyItsOwnEditor)
 {
-    struct Size { int width, height; };
     for (const auto box : { Box::message, Box::aboutFromMenu, Box::aboutOnFirstOpening })
-        for (const auto size : { Size { 454, 298 }, Size { 1000, 644 }, Size { 2426, 644 } })
+        for (const auto& size : kEditorSizes)
         {
             SCOPED_TRACE (testing::Message() << nameOf (box) << " at " << size.width << " x " << size.height);
             ProcessorRig first, second;

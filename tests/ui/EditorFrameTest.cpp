@@ -209,7 +209,9 @@ TEST_F (EditorFrameTest, ZoomCornerSetsTheZoom)
         pumpPendingMessages();
         EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kZoom), c.storedZoom) << c.heightValue;
         if (c.hostHeight > 0)
+        {
             EXPECT_EQ (panelHost().getHeight(), c.hostHeight) << c.heightValue;
+        }
         EXPECT_EQ (corner.getPercent(), c.storedZoom / 10) << c.heightValue;
     }
 }

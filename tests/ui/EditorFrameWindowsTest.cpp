@@ -39,7 +39,7 @@ TEST_F (EditorFrameTest, AboutPagePlaceInAThousandBySevenHundredFrame)
     auto* page = frame().windowAs<AboutPanel> (FrameWindow::about);
     ASSERT_NE (page, nullptr);
     // centred by the picture's own width (512), a third of the way down
-    EXPECT_EQ (page->getPicturePosition(), juce::Point<int> (244, 80));
+    EXPECT_EQ (page->getPictureBounds().getPosition(), juce::Point<int> (244, 80));
     EXPECT_EQ (page->getVersionLine(), "Version 1.4.1 - October 16, 2023");
 }
 

@@ -1,4 +1,5 @@
 #include "EditorFrameFixture.h"
+#include "EditorSizes.h"
 #include "SheetOutput.h"
 #include "WidgetTestSupport.h"
 
@@ -17,22 +18,11 @@
 
 namespace
 {
-struct EditorSize
-{
-    int width, height;
-};
-const EditorSize kSizes[] = { { 454, 298 }, { 1000, 644 }, { 2426, 644 } };
-
-juce::String sizeName (const EditorSize& size)
-{
-    return juce::String (size.width) + "x" + juce::String (size.height);
-}
-
 class EditorPagesFit : public EditorFrameTest
 {
 protected:
     // At the smallest height the program bar shows only at the smallest zoom.
-    void openAt (const EditorSize& size, bool smallestZoom = false)
+    void openAt (const EditorDimensions& size, bool smallestZoom = false)
     {
         editor.reset();
         skipAboutPage();
@@ -108,12 +98,12 @@ protected:
 
     // At 1:1, and at the smallest size, where pages are scaled, also as on a
     // display of twice the pixel density.
-    void writeSheet (const juce::String& page, const EditorSize& size)
+    void writeSheet (const juce::String& page, const EditorDimensions& size)
     {
-        const auto name = "page_" + page + "_" + sizeName (size);
+        const auto name = "page_" + page + "_" + size.name();
         for (const float density : { 1.0f, 2.0f })
         {
-            if (density > 1.0f && size.width > kSizes[0].width)
+            if (density > 1.0f && size.width > kSmallestEditor.width)
                 continue;
             const auto image = editor->createComponentSnapshot (editor->getLocalBounds(), true, density);
             EXPECT_TRUE (writePng (image, sheetsFolder().getChildFile (name + (density > 1.0f ? "_x2.png" : ".png"))));
@@ -225,10 +215,10 @@ const PageRow kPages[] = {
 TEST_F (EditorPagesFit, EveryPageLiesWhollyInsideTheEditorAtEverySize)
 {
     silenceSynth();
-    for (const auto& size : kSizes)
+    for (const auto& size : kEditorSizes)
         for (const auto& row : kPages)
         {
-            SCOPED_TRACE (juce::String (row.name) + " at " + sizeName (size));
+            SCOPED_TRACE (juce::String (row.name) + " at " + size.name());
             openAt (size);
             auto* page = row.open (frame());
             ASSERT_NE (page, nullptr);
@@ -247,11 +237,11 @@ TEST_F (EditorPagesFit, OpenPagesFollowTheEditorsSize)
     for (const auto& row : kPages)
     {
         SCOPED_TRACE (row.name);
-        openAt (kSizes[1], true);
+        openAt (kDefaultEditor, true);
         auto* page = row.open (frame());
         ASSERT_NE (page, nullptr);
         const juce::Component::SafePointer<juce::Component> shown (page);
-        editor->setSize (kSizes[0].width, kSizes[0].height);
+        editor->setSize (kSmallestEditor.width, kSmallestEditor.height);
         settleLayout();
         ASSERT_NE (shown.getComponent(), nullptr);
         const auto faults = faultsOf (*page, row.drawn (*page));
@@ -265,7 +255,7 @@ TEST_F (EditorPagesFit, OpenPagesFollowTheEditorsSize)
 TEST_F (EditorPagesFit, OkGlobalsAndWriteAreClickedAtTheSmallestSize)
 {
     silenceSynth();
-    openAt (kSizes[0]);
+    openAt (kSmallestEditor);
 
     auto* page = openMidiSetup (frame());
     ASSERT_NE (page, nullptr);

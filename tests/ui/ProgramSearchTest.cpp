@@ -1,8 +1,10 @@
+#include "NotePlayOnChannel5.h"
+#include "WidgetTestSupport.h"
+
 #include "support/SynthRig.h"
+#include "synth/ComputerKeyPlayer.h"
 #include "ui/frame/ProgramSearch.h"
 #include "ui/frame/ProgramSearchKeys.h"
-#include "synth/ComputerKeyPlayer.h"
-#include "WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -223,16 +225,6 @@ TEST (ProgramSearch, AClickOnTheOverlayClosesWithoutLoading)
     ASSERT_TRUE (rig.settle());
     EXPECT_EQ (rig.hub.getCurrentLocation(), 0);
     EXPECT_TRUE (rig.synth.takeReceived().empty());
-}
-
-// Note play from the search, on channel 5: a status byte built from the
-// channel (0x94) differs there from one built from channel - 1.
-void playNotesOnChannel5 (MidiCntrState& hub)
-{
-    hub.setSettingsByte (220, 1);
-    hub.setSettingsByte (221, 48);
-    hub.setSettingsByte (222, 100);
-    hub.setMidiChannel (5);
 }
 
 TEST (ProgramSearch, ShiftKeysPlayNotesWhileNotePlayIsOn)

@@ -16,10 +16,9 @@ enum class MenuPlacement
 };
 
 // Shows the menu with its own menu look, inside the owner's window, without
-// waiting. onResult gets the
-// chosen id, 0 when the menu was dismissed, and is only called while owner
-// still exists: a host closing the editor under an open menu is harmless.
-// With no display the menu counts as dismissed.
+// waiting. onResult gets the chosen id, 0 when the menu was dismissed, and is
+// only called while owner still exists: a host closing the editor under an
+// open menu is harmless. With no display the menu counts as dismissed.
 void showMenuAsync (juce::PopupMenu menu, juce::Component& owner, MenuPlacement placement,
                     std::function<void (int result)> onResult);
 

@@ -25,11 +25,10 @@ MsgCont::MsgCont (const juce::String& text, int width, int height)
 
 void MsgCont::resized()
 {
-    boxX = (getWidth() - kBoxWidth) / 2;
-    boxY = (getHeight() - kBoxHeight) / 2;
-    label.setBounds (boxX, boxY + 10, kBoxWidth, 24);
-    okButton.setTopLeftPosition (boxX + 368, boxY + 64);
-    cancelButton.setTopLeftPosition (boxX + 280, boxY + 64);
+    const auto box = getBoxBounds().getPosition();
+    label.setBounds (box.x, box.y + 10, kBoxWidth, 24);
+    okButton.setTopLeftPosition (box + juce::Point<int> (368, 64));
+    cancelButton.setTopLeftPosition (box + juce::Point<int> (280, 64));
 }
 
 void MsgCont::axButtonEvent (int event, int buttonId)

@@ -26,14 +26,14 @@ public:
 
     void addListener (msgListener* listener) { listeners.add (listener); }
 
-    juce::Rectangle<int> getBoxBounds() const { return { boxX, boxY, kBoxWidth, kBoxHeight }; }
+    // Centred in whatever the box covers.
+    juce::Rectangle<int> getBoxBounds() const { return getLocalBounds().withSizeKeepingCentre (kBoxWidth, kBoxHeight); }
     AxBut& getOkButton() { return okButton; }
     AxBut& getCancelButton() { return cancelButton; }
     juce::String getText() const { return label.getText(); }
     int getRequestCode() const { return requestCode; }
 
     void paint (juce::Graphics&) override;
-    // The box is centred in whatever the box covers.
     void resized() override;
     // Return and Escape answer as OK does. The box may be gone on return.
     bool keyPressed (const juce::KeyPress& key) override;
@@ -42,7 +42,6 @@ private:
     void axButtonEvent (int event, int buttonId) override;
     void answer (int buttonId);
 
-    int boxX = 0, boxY = 0;
     const int requestCode = 0;
     juce::Label label;
     AxBut okButton { "OK", kOkId };

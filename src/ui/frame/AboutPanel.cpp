@@ -12,12 +12,10 @@ AboutPanel::AboutPanel (const juce::String& versionText, int displayMs, int mode
     }
 }
 
-void AboutPanel::resized()
+juce::Rectangle<int> AboutPanel::getPictureBounds() const
 {
     // Centred by the width it is drawn with, not the panel's.
-    pictureX = (getWidth() - picture.getWidth()) / 2;
-    pictureY = (getHeight() - kPanelHeight) / 3;
-    repaint();
+    return { (getWidth() - picture.getWidth()) / 2, (getHeight() - kPanelHeight) / 3, picture.getWidth(), picture.getHeight() };
 }
 
 void AboutPanel::stopDisplayTime()
@@ -57,10 +55,11 @@ void AboutPanel::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xaa000000));
     g.setOpacity (1.0f);
-    g.drawImageAt (picture, pictureX, pictureY);
+    const auto at = getPictureBounds().getPosition();
+    g.drawImageAt (picture, at.x, at.y);
 
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font (juce::Font::getDefaultSansSerifFontName(), 15.0f, juce::Font::plain));
-    g.drawText (getVersionLine(), juce::Rectangle<int> (pictureX + 244, pictureY + 84, 252, 30),
+    g.drawText (getVersionLine(), juce::Rectangle<int> (at.x + 244, at.y + 84, 252, 30),
                 juce::Justification::centredLeft, true);
 }

@@ -20,10 +20,8 @@ public:
     // the Prophet-5 picture, any other the Prophet-10.
     AboutPanel (const juce::String& versionText, int displayMs, int model);
 
-    // The picture is centred across the page and a third of the way down.
-    void resized() override;
-    juce::Point<int> getPicturePosition() const { return { pictureX, pictureY }; }
-    juce::Rectangle<int> getPictureBounds() const { return { pictureX, pictureY, picture.getWidth(), picture.getHeight() }; }
+    // The picture, centred across the page and a third of the way down.
+    juce::Rectangle<int> getPictureBounds() const;
     bool isTimerRunning() const { return timerRunning; }
     // Stops the display time (the page is closing).
     void stopDisplayTime();
@@ -36,8 +34,6 @@ public:
     void timerCallback() override;
 
 private:
-    int pictureX = 0;
-    int pictureY = 0;
     bool timerRunning = false;
     const juce::String version;
     juce::Image picture;

@@ -29,8 +29,8 @@ public:
 
     // Where the model plate is drawn for the bar's width, in the bar.
     juce::Rectangle<int> getPlateBounds() const;
-    // What the bar needs to show its parts whole: the display (and the
-    // envelope panel when shown) and room for the plate at half its size.
+    // What the bar needs to show everything on it whole: the display (and
+    // the envelope panel when shown) and room for the plate at half its size.
     juce::Point<int> getDesignSize() const;
 
     // The edit buffer's location, name and category into the LCD.

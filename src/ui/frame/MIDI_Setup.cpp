@@ -20,7 +20,7 @@ constexpr int kGlobalsCloseDelayMs = 100;
 // Right of the keys' picture and below the instructions, or below the
 // global page, a margin like the panel's own.
 const juce::Point<int> kDesignSize { 815, 450 };
-const juce::Point<int> kDesignSizeWithGlobals { 815, kPanelY + 240 + kGlobalPageGap + kGlobalPageHeight + 15 };
+const juce::Point<int> kDesignSizeWithGlobals { 815, kPanel.getBottom() + kGlobalPageGap + kGlobalPageHeight + 15 };
 
 const juce::String kNoPort ("NONE");
 const char* const kSysexSizes[] = { "256", "6000" };
