@@ -21,6 +21,12 @@ constexpr float kPitchBendScale = 16383.0f;
 constexpr float kMidiScale = 127.0f;
 // Saved beside the bank block: PROGRAM and host indexes 59-316.
 constexpr int kNumSavedHostValues = 1 + SynthValueId::kNumHostParameters - kFirstControllerHostIndex;
+
+// The host index of the n-th value saved beside the bank block.
+int hostIndexOfSavedValue (int n)
+{
+    return n == 0 ? 0 : kFirstControllerHostIndex + n - 1;
+}
 } // namespace
 
 KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
@@ -503,11 +509,6 @@ void KorvexAudioProcessor::setStateInformation (const void* data, int sizeInByte
     if (juce::MessageManager::existsAndIsCurrentThread())
         reportEditBufferToHost();
     updateHostDisplay (ChangeDetails().withProgramChanged (true));
-}
-
-int KorvexAudioProcessor::hostIndexOfSavedValue (int n)
-{
-    return n == 0 ? 0 : kFirstControllerHostIndex + n - 1;
 }
 
 std::vector<int> KorvexAudioProcessor::savedHostValues() const

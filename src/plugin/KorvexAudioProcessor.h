@@ -136,7 +136,6 @@ private:
 
     // The host parameters whose values the bank block does not hold, saved
     // beside it: the program location, then the MIDI values.
-    static int hostIndexOfSavedValue (int n);
     std::vector<int> savedHostValues() const;
     // The values of a state's second part when each is in its parameter's range.
     std::optional<std::vector<int>> readSavedHostValues (const void* data, int sizeInBytes) const;

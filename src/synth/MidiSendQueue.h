@@ -13,9 +13,9 @@
 // Queueing only appends to a reserved array under a spin lock and wakes the
 // thread: no sender ever waits for the driver. (The host's audio thread
 // queues nothing here: its changes go through the processor's host-change
-// worker.) The
-// thread calls the device without holding any lock, so a device that answers
-// at once (a simulated synthesizer) may queue again from inside the call.
+// worker.) The thread calls the device without holding any lock, so a device
+// that answers at once (a simulated synthesizer) may queue again from inside
+// the call.
 class MidiSendQueue : private juce::Thread
 {
 public:

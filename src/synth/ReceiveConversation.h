@@ -38,8 +38,7 @@ public:
     // A program dump for `location` came in at `now`.
     DumpRole dumpArrived (int location, juce::uint32 now);
 
-    bool isWaiting() const { return awaited >= 0; }
-    // Waiting, and the answer is later than the answer time.
+    // An answer is awaited, and it is later than the answer time.
     bool hasStalled (juce::uint32 now) const;
     int getProgramsReceived() const { return programsReceived; }
 

@@ -22,19 +22,11 @@ size_t offsetOfValue (int h)
     return (size_t) (kBankSize + kValuesHeaderSize + 2 * n);
 }
 
-std::vector<float> readAll (KorvexAudioProcessor& p)
+void expectReads (const ProcessorRig& rig, const std::vector<float>& expected, const char* when)
 {
-    std::vector<float> values;
-    for (auto* parameter : p.getParameters())
-        values.push_back (parameter->getValue());
-    return values;
-}
-
-void expectReads (KorvexAudioProcessor& p, const std::vector<float>& expected, const char* when)
-{
-    const auto now = readAll (p);
+    const auto now = rig.parameterValues();
     for (size_t h = 0; h < now.size(); ++h)
-        EXPECT_EQ (now[h], expected[h]) << when << ": host " << h << " " << p.getParameters()[(int) h]->getName (32);
+        EXPECT_EQ (now[h], expected[h]) << when << ": host " << h << " " << rig.processor.getParameters()[(int) h]->getName (32);
 }
 
 // A processor on MIDI channel 5 whose live values are not their defaults:
@@ -55,13 +47,6 @@ struct LiveRig : ProcessorRig
     }
 
     void set (int h, float x) { processor.getParameters()[h]->setValue (x); }
-
-    juce::MemoryBlock state()
-    {
-        juce::MemoryBlock block;
-        processor.getStateInformation (block);
-        return block;
-    }
 };
 } // namespace
 
@@ -74,7 +59,7 @@ TEST (HostState, TheBankBlockThenTheValuesBesideIt)
     rig.processor.getBankBlock (bank);
     bank.reset();
     rig.processor.getBankBlock (bank);
-    const auto state = bytesOf (rig.state());
+    const auto state = bytesOf (rig.savedState());
 
     ASSERT_EQ (state.size(), (size_t) kStateSize);
     EXPECT_EQ (firstBytes (state, kBankSize), bytesOf (bank));
@@ -101,8 +86,8 @@ TEST (HostState, EveryParameterReadsBackWhatItReadWhenSaved)
         SCOPED_TRACE (programChange ? "program change option on" : "off");
         LiveRig rig;
         rig.hub.setProgramChangeOption (programChange);
-        const auto saved = readAll (rig.processor);
-        const auto state = rig.state();
+        const auto saved = rig.parameterValues();
+        const auto state = rig.savedState();
 
         // Every parameter moved, PROGRAM first: with the option on it loads a program.
         juce::Random random (5);
@@ -112,11 +97,11 @@ TEST (HostState, EveryParameterReadsBackWhatItReadWhenSaved)
         rig.synth.takeReceived();
 
         rig.processor.setStateInformation (state.getData(), (int) state.getSize());
-        expectReads (rig.processor, saved, "at once");
+        expectReads (rig, saved, "at once");
         ASSERT_TRUE (rig.settle());
-        expectReads (rig.processor, saved, "once settled");
+        expectReads (rig, saved, "once settled");
         EXPECT_TRUE (rig.synth.received().empty());
-        EXPECT_EQ (bytesOf (rig.state()), bytesOf (state));
+        EXPECT_EQ (bytesOf (rig.savedState()), bytesOf (state));
     }
 }
 
@@ -125,7 +110,7 @@ TEST (HostState, WithoutAWholeSecondPartTheValuesStayAsTheyAre)
     // Saved by one instance; restored into another whose live values differ.
     LiveRig source (41, 1.0f);
     source.processor.changeProgramName (3, "From Source");
-    const auto state = bytesOf (source.state());
+    const auto state = bytesOf (source.savedState());
     const float cutoff = source.processor.getParameters()[kFilterCutoff]->getValue();
 
     struct Case { const char* what; Bytes bytes; };
@@ -142,7 +127,7 @@ TEST (HostState, WithoutAWholeSecondPartTheValuesStayAsTheyAre)
     {
         SCOPED_TRACE (c.what);
         LiveRig rig (7, 0.25f);
-        const auto before = readAll (rig.processor);
+        const auto before = rig.parameterValues();
 
         rig.processor.setStateInformation (c.bytes.data(), (int) c.bytes.size());
         EXPECT_EQ (rig.processor.getProgramName (3), "From Source");   // the bank block was read

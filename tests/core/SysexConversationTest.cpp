@@ -37,6 +37,20 @@ std::vector<Bytes> receiveRequests (int firstGroup, int lastGroup)
             requests.push_back (programRequest (g, s));
     return requests;
 }
+
+// A synthesizer answering by hand: the dumps of the first `count` slots of
+// `bank`, each sent once every send before it has gone out. false when the
+// sends did not finish.
+bool answerByHand (SynthRig& rig, int bank, int count)
+{
+    for (int s = 0; s < count; ++s)
+    {
+        if (! rig.settle())
+            return false;
+        rig.synth.sendBytes (rig.synth.programDump (bank, s));
+    }
+    return rig.settle();
+}
 } // namespace
 
 // Every receive mode, against a synthesizer that answers at once: the groups
@@ -132,12 +146,7 @@ TEST (SysexConversation, AReceiveStoresOnlyTheProgramItAskedFor)
         const auto editBuffer = rig.hub.getEditBuffer();
 
         ASSERT_TRUE (rig.hub.startGroupReceive (0, 3));
-        for (int s = 0; s < 5; ++s)
-        {
-            ASSERT_TRUE (rig.settle());
-            rig.synth.sendBytes (rig.synth.programDump (3, s));
-        }
-        ASSERT_TRUE (rig.settle());
+        ASSERT_TRUE (answerByHand (rig, 3, 5));
         ASSERT_EQ (rig.synth.takeReceived().back(), programRequest (3, 5));
         rig.codes();
 
@@ -245,12 +254,7 @@ TEST (SysexConversation, AfterCancelOnlyTheAwaitedAnswerIsIgnored)
         const auto editBuffer = rig.hub.getEditBuffer();
 
         ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
-        for (int s = 0; s < 11; ++s)
-        {
-            ASSERT_TRUE (rig.settle());
-            rig.synth.sendBytes (rig.synth.programDump (2, s));
-        }
-        ASSERT_TRUE (rig.settle());
+        ASSERT_TRUE (answerByHand (rig, 2, 11));
         rig.hub.endGroupTransfer();
         rig.codes();
         rig.synth.takeReceived();

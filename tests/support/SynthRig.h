@@ -47,6 +47,23 @@ struct ProcessorRig
     // every send has gone out.
     bool settle() { return processor.waitUntilHostChangesApplied (10000) && SynthRig::settle (hub); }
 
+    // What the host reads from every parameter, by host index.
+    std::vector<float> parameterValues() const
+    {
+        std::vector<float> values;
+        for (const auto* parameter : processor.getParameters())
+            values.push_back (parameter->getValue());
+        return values;
+    }
+
+    // The state a host saves.
+    juce::MemoryBlock savedState()
+    {
+        juce::MemoryBlock block;
+        processor.getStateInformation (block);
+        return block;
+    }
+
     ScratchFolder firstRun;
     SimulatedSynth synth;
     KorvexAudioProcessor processor { synth };

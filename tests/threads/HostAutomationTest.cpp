@@ -282,15 +282,8 @@ TEST (HostAutomation, ARestoreWinsOverHostChangesQueuedBeforeIt)
     ASSERT_TRUE (rig.settle());
     rig.synth.takeReceived();
 
-    const auto readAll = [&processor] {
-        std::vector<float> values;
-        for (auto* parameter : processor.getParameters())
-            values.push_back (parameter->getValue());
-        return values;
-    };
-    const auto saved = readAll();
-    juce::MemoryBlock state;
-    processor.getStateInformation (state);
+    const auto saved = rig.parameterValues();
+    const auto state = rig.savedState();
 
     {
         const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
@@ -303,17 +296,15 @@ TEST (HostAutomation, ARestoreWinsOverHostChangesQueuedBeforeIt)
             processor.processBlock (audio, hostMidi);
         });
         host.join();
-        ASSERT_NE (readAll(), saved) << "the host reads its queued values";
+        ASSERT_NE (rig.parameterValues(), saved) << "the host reads its queued values";
 
         processor.setStateInformation (state.getData(), (int) state.getSize());
-        EXPECT_EQ (readAll(), saved) << "at once";
+        EXPECT_EQ (rig.parameterValues(), saved) << "at once";
     }
 
     ASSERT_TRUE (rig.settle());
-    EXPECT_EQ (readAll(), saved) << "once the worker has run";
+    EXPECT_EQ (rig.parameterValues(), saved) << "once the worker has run";
     EXPECT_TRUE (rig.synth.received().empty());
-    juce::MemoryBlock again;
-    processor.getStateInformation (again);
-    EXPECT_EQ (bytesOf (again), bytesOf (state));
+    EXPECT_EQ (bytesOf (rig.savedState()), bytesOf (state));
     processor.releaseResources();
 }
