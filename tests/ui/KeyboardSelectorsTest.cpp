@@ -105,6 +105,54 @@ TEST_F (WheelTest, APitchWheelThatGoesWhileHeldSendsTheCentre)
     EXPECT_TRUE (rig.sent().empty());
 }
 
+// Bent on channel 5, then the MIDI channel becomes 7 while the wheel is
+// held: the bend goes on and comes back to the centre on channel 5, whether
+// the wheel is let go or goes while held. A bend after that goes to 7.
+TEST_F (WheelTest, APitchWheelComesBackToTheCentreOnTheChannelItWasBentOn)
+{
+    struct Case
+    {
+        const char* what;
+        bool dragOn, goesWhileHeld;
+        Sent sentAfterTheChange;
+    };
+    const Case cases[] = {
+        { "let go", false, false, { { 0xE4, 0x00, 0x40 } } },
+        { "dragged on, then let go", true, false, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
+        { "goes while held", false, true, { { 0xE4, 0x00, 0x40 } } },
+        { "dragged on, then goes while held", true, true, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        rig.hub.setMidiChannel (5);
+        auto wheel = std::make_unique<WheelCnt> (rig.hub, 64, true);
+        wheel->setBaseBounds ({ 110, 45, 31, 112 });
+        wheel->setScale (1.0f);
+
+        wheel->mouseDown (mouseAt (*wheel, 15, 100));
+        wheel->mouseDrag (mouseAt (*wheel, 15, 80));   // 84: bend 10752
+        EXPECT_EQ (rig.sent(), Sent ({ { 0xE4, 0x00, 0x54 } }));
+
+        rig.hub.setMidiChannel (7);
+        if (c.dragOn)
+            wheel->mouseDrag (mouseAt (*wheel, 15, 74));   // 90
+        if (c.goesWhileHeld)
+            wheel.reset();
+        else
+            wheel->mouseUp (mouseAt (*wheel, 15, 74));
+        EXPECT_EQ (rig.sent(), c.sentAfterTheChange);
+
+        if (wheel != nullptr)
+        {
+            wheel->mouseDown (mouseAt (*wheel, 15, 100));
+            wheel->mouseDrag (mouseAt (*wheel, 15, 90));   // 74
+            wheel->mouseUp (mouseAt (*wheel, 15, 90));
+            EXPECT_EQ (rig.sent(), Sent ({ { 0xE6, 0x00, 0x4A }, { 0xE6, 0x00, 0x40 } }));
+        }
+    }
+}
+
 TEST_F (WheelTest, ValuesShownFromTheSynthesizerAreNotSentBack)
 {
     pitch.setWheelValue (127, false);
