@@ -24,6 +24,15 @@ struct WheelTest : ::testing::Test
         modulation.setScale (1.0f);
     }
 
+    // A wheel of its own, placed where the bar places the pitch wheel.
+    std::unique_ptr<WheelCnt> placedWheel (bool isPitch)
+    {
+        auto wheel = std::make_unique<WheelCnt> (rig.hub, isPitch ? 64 : 0, isPitch);
+        wheel->setBaseBounds ({ 110, 45, 31, 112 });
+        wheel->setScale (1.0f);
+        return wheel;
+    }
+
     KeyboardRig rig;
     WheelCnt pitch { rig.hub, 64, true };
     WheelCnt modulation { rig.hub, 0, false };
@@ -85,9 +94,7 @@ TEST_F (WheelTest, APitchWheelThatGoesWhileHeldSendsTheCentre)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        auto wheel = std::make_unique<WheelCnt> (rig.hub, c.pitch ? 64 : 0, c.pitch);
-        wheel->setBaseBounds ({ 110, 45, 31, 112 });
-        wheel->setScale (1.0f);
+        auto wheel = placedWheel (c.pitch);
         wheel->mouseDown (mouseAt (*wheel, 15, 100));
         wheel->mouseDrag (mouseAt (*wheel, 15, 70));
         if (c.letGo)
@@ -126,10 +133,7 @@ TEST_F (WheelTest, APitchWheelComesBackToTheCentreOnTheChannelItWasBentOn)
     {
         SCOPED_TRACE (c.what);
         rig.hub.setMidiChannel (5);
-        auto wheel = std::make_unique<WheelCnt> (rig.hub, 64, true);
-        wheel->setBaseBounds ({ 110, 45, 31, 112 });
-        wheel->setScale (1.0f);
-
+        auto wheel = placedWheel (true);
         wheel->mouseDown (mouseAt (*wheel, 15, 100));
         wheel->mouseDrag (mouseAt (*wheel, 15, 80));   // 84: bend 10752
         EXPECT_EQ (rig.sent(), Sent ({ { 0xE4, 0x00, 0x54 } }));
