@@ -117,12 +117,7 @@ TEST_F (WheelTest, APitchWheelThatGoesWhileHeldSendsTheCentre)
 // the wheel is let go or goes while held. A bend after that goes to 7.
 TEST_F (WheelTest, APitchWheelComesBackToTheCentreOnTheChannelItWasBentOn)
 {
-    struct Case
-    {
-        const char* what;
-        bool dragOn, goesWhileHeld;
-        Sent sentAfterTheChange;
-    };
+    struct Case { const char* what; bool dragOn, goesWhileHeld; Sent sentAfterTheChange; };
     const Case cases[] = {
         { "let go", false, false, { { 0xE4, 0x00, 0x40 } } },
         { "dragged on, then let go", true, false, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
