@@ -330,3 +330,49 @@ TEST (SharedLibrary, ALinkedDefaultLibraryIsWrittenThroughTheLink)
     EXPECT_EQ (r.model().size(), 11);
     EXPECT_EQ (target.getParentDirectory().findChildFiles (juce::File::findFiles, false, "*").size(), 1);
 }
+
+// Hosts that run each plug-in in a process of its own share the settings
+// folder too: two such processes add programs one at a time, at once.
+TEST (SharedLibrary, TwoProcessesAddingAtOnceKeepEveryProgram)
+{
+    constexpr int each = 100;
+    writeDefaultLibrary (tenPrograms());
+    const auto& scratch = ScratchFolder::current();
+    const auto go = scratch.getFolder().getChildFile ("go");
+
+    struct Writer
+    {
+        juce::String prefix;
+        juce::File ready;
+        juce::ChildProcess process;
+    };
+    Writer writers[] = { { "First", scratch.getFolder().getChildFile ("ready First"), {} },
+                         { "Second", scratch.getFolder().getChildFile ("ready Second"), {} } };
+    for (auto& w : writers)
+        ASSERT_TRUE (w.process.start (juce::StringArray { KORVEX_LIBRARY_WRITER, scratch.settingsFolder().getFullPathName(),
+                                                          juce::String (each), w.prefix, w.ready.getFullPathName(),
+                                                          go.getFullPathName() }));
+
+    // Both have read the library before either adds anything.
+    for (auto& w : writers)
+        while (! w.ready.exists())
+        {
+            ASSERT_TRUE (w.process.isRunning()) << w.process.readAllProcessOutput();
+            juce::Thread::sleep (5);
+        }
+    go.create();
+    for (auto& w : writers)
+    {
+        ASSERT_TRUE (w.process.waitForProcessToFinish (120000));
+        EXPECT_EQ (w.process.getExitCode(), 0u) << w.process.readAllProcessOutput();
+    }
+
+    const auto records = onDisk();
+    ASSERT_EQ (recordBlockCount (records), 10 + 2 * each);
+    juce::StringArray names;
+    for (int n = 10; n < recordBlockCount (records); ++n)
+        names.add (recordBlockGetName (records, n).trimEnd());
+    for (auto& w : writers)
+        for (int n = 0; n < each; ++n)
+            EXPECT_TRUE (names.contains (w.prefix + " " + juce::String (n))) << w.prefix << " " << n;
+}
