@@ -25,10 +25,15 @@ struct LibraryRig : PageRig
     const LibraryModel& model() const { return page->getList().getModel(); }
     TextInputCont& box() const { return *page->getDialog().getBox(); }
     bool asking() const { return page->getDialog().isShowing(); }
-    juce::String question() const { return box().getPrompt(); }
+    juce::String question() const { return asking() ? box().getPrompt() : juce::String(); }
 
     void press (int buttonId) { page->getButtons().get (buttonId).click(); }
-    void answer (int dialogButtonId) { box().getButton (dialogButtonId).click(); }
+    void answer (int dialogButtonId)
+    {
+        if (! asking())
+            return ADD_FAILURE() << "nothing was asked";
+        box().getButton (dialogButtonId).click();
+    }
 
     juce::StringArray names() const
     {
@@ -49,8 +54,9 @@ struct LibraryRig : PageRig
     {
         hub.setEditBuffer (factorySlot (4, slot));
         press (LibClass::kAddCurrent);
-        box().getNameField().setText (name);
-        answer (TextInputCont::kOkId);
+        if (asking())
+            box().getNameField().setText (name);
+        answer (kOk);
     }
 
     void removeRow (int row)
@@ -64,7 +70,8 @@ struct LibraryRig : PageRig
     {
         page->getList().selectRow (row);
         press (LibClass::kRename);
-        box().getNameField().setText (name);
+        if (asking())
+            box().getNameField().setText (name);
         answer (kOk);
     }
 
