@@ -1,9 +1,10 @@
 #include "storage/AtomicFile.h"
 
+#include "storage/LinkTarget.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <climits>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -51,25 +52,6 @@ bool writeAll (int fd, const char* data, size_t numBytes, int& error)
     return true;
 }
 
-// The file the bytes belong in: a symbolic link (or a chain of them; a
-// relative one counts from its own folder) is followed to its target, so the
-// link stays a link and its target gets the new contents. The temporary is
-// made beside that target: a rename never crosses folders or file systems.
-juce::File followLinks (const juce::File& target)
-{
-    constexpr int kMostLinks = 40;   // as the system's own path lookup
-    auto file = target;
-    for (int hop = 0; hop < kMostLinks; ++hop)
-    {
-        char linked[PATH_MAX];
-        const auto length = ::readlink (file.getFullPathName().toRawUTF8(), linked, sizeof (linked));
-        if (length <= 0 || (size_t) length >= sizeof (linked))
-            return file;
-        file = file.getParentDirectory().getChildFile (juce::String::fromUTF8 (linked, (int) length));
-    }
-    return file;
-}
-
 // After the rename, so the new directory entry itself survives a power cut.
 void syncFolder (const juce::File& folder)
 {
@@ -89,7 +71,8 @@ juce::Result write (const juce::File& place, const void* data, size_t numBytes)
     if (place == juce::File())
         return juce::Result::fail ("No place to write the file");
 
-    const auto target = followLinks (place);
+    // Beside the file a link leads to: a rename never crosses folders.
+    const auto target = LinkTarget::follow (place);
 
     const auto folder = target.getParentDirectory();
     if (! folder.isDirectory())

@@ -312,23 +312,39 @@ TEST (SharedLibrary, ADamagedFileFoundWhileSavingIsToldOfAndThePageSaved)
     EXPECT_EQ (bytesOf (onDisk()), bytesOf (r.model().getRecords()));
 }
 
+// The default library is a link to a file elsewhere: written through it, and
+// a damaged file it leads to is kept aside beside itself. The link stays.
 TEST (SharedLibrary, ALinkedDefaultLibraryIsWrittenThroughTheLink)
 {
-    const auto target = ScratchFolder::current().getFolder().getChildFile ("Elsewhere/mine.p5_l");
-    writeFile (target, bytesOf (LibraryFile::buildImage (tenPrograms())));
-    const auto link = defaultLibraryFilePath();
-    link.getParentDirectory().createDirectory();
-    ASSERT_EQ (::symlink ("../Elsewhere/mine.p5_l", link.getFullPathName().toRawUTF8()), 0);
+    for (const bool damaged : { false, true })
+    {
+        const ScratchFolder run;
+        const auto target = run.getFolder().getChildFile ("Elsewhere/mine.p5_l");
+        auto contents = bytesOf (LibraryFile::buildImage (tenPrograms()));
+        if (damaged)
+            contents[0] = 'Q';
+        writeFile (target, contents);
+        const auto link = defaultLibraryFilePath();
+        link.getParentDirectory().createDirectory();
+        ASSERT_EQ (::symlink ("../Elsewhere/mine.p5_l", link.getFullPathName().toRawUTF8()), 0);
 
-    LibraryRig r;
-    ASSERT_EQ (r.model().size(), 10);
-    r.addCurrent ("Added", 3);
-    EXPECT_FALSE (r.asking());
+        LibraryRig r;
+        EXPECT_EQ (r.question(), damaged ? "default_Lib..p5_l could not be read: kept as mine.p5_l.bad. The library starts empty." : "") << damaged;
+        if (damaged)
+            r.answer (kNo);
+        EXPECT_EQ (r.model().size(), damaged ? 0 : 10) << damaged;
+        r.addCurrent ("Added", 3);
+        EXPECT_FALSE (r.asking()) << damaged;
 
-    EXPECT_TRUE (link.isSymbolicLink());
-    EXPECT_EQ (bytesOf (LibraryFile::read (target).records), bytesOf (r.model().getRecords()));
-    EXPECT_EQ (r.model().size(), 11);
-    EXPECT_EQ (target.getParentDirectory().findChildFiles (juce::File::findFiles, false, "*").size(), 1);
+        EXPECT_TRUE (link.isSymbolicLink()) << damaged;
+        EXPECT_EQ (bytesOf (LibraryFile::read (target).records), bytesOf (r.model().getRecords())) << damaged;
+        EXPECT_EQ (r.model().size(), damaged ? 1 : 11) << damaged;
+        juce::StringArray besideTarget;
+        for (const auto& file : target.getParentDirectory().findChildFiles (juce::File::findFiles, false, "*"))
+            besideTarget.add (file.getFileName());
+        besideTarget.sort (false);
+        EXPECT_EQ (besideTarget, damaged ? juce::StringArray ({ "mine.p5_l", "mine.p5_l.bad" }) : juce::StringArray ({ "mine.p5_l" })) << damaged;
+    }
 }
 
 // Hosts that run each plug-in in a process of its own share the settings
