@@ -102,7 +102,9 @@ KORVEX_BENCH ("Importing a library file of 10,000 to 40,000 programs")
     KorvexAudioProcessor processor;
     const auto file = ScratchFolder::current().getFolder().getChildFile ("Import40000.p5_l");
     const double onPage = nanosecondsPerRun (5, [&] {
+        defaultLibraryFilePath().deleteFile();   // an empty library takes the import without a question
         LibClass page (processor);
+        page.openDefaultLibrary();
         page.getFileMan().dialogStandIn = [&file] (int, int, const juce::String&, std::function<void (const juce::File&)> answer) {
             answer (file);
         };
