@@ -130,13 +130,13 @@ void LibClass::tellAbout (const LibraryStore::Synced& synced)
     if (synced.damagedLeftAsItIs)
         dialog.tell (name + " could not be read and is left as it is.");
     else if (synced.keptAs != juce::File())
-        dialog.tell (name + " could not be read: kept as " + synced.keptAs.getFileName() + ". "
-                     + (model.size() == 0   ? "The library starts empty."
-                        : synced.unsaved    ? "The programs shown here are not saved yet."
-                                            : "The programs shown here were saved in its place."));
+        dialog.tell (name + " could not be read: kept as " + synced.keptAs.getFileName()
+                     + (model.size() == 0 ? ". The library starts empty."
+                        : synced.unsaved  ? "; this page is not saved yet."
+                                          : ", and saved anew from this page."));
     else if (synced.found == LibraryStore::Synced::State::cannotOpen)
-        dialog.tell (name + " could not be opened (" + synced.openError + "): it is left as it is."
-                     + (synced.unsaved ? " The changes here are not saved yet." : ""));
+        dialog.tell (synced.unsaved ? "Could not save " + name + ": it could not be opened (" + synced.openError + ")."
+                                    : name + " could not be opened (" + synced.openError + "): it is left as it is.");
     else if (synced.written.failed())
         dialog.tellNotSaved (store.getFile());
 }

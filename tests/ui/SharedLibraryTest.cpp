@@ -304,8 +304,7 @@ TEST (SharedLibrary, ADamagedFileFoundWhileSavingIsToldOfAndThePageSaved)
 
     r.addCurrent ("Added", 3);
     ASSERT_TRUE (r.asking());
-    EXPECT_EQ (r.question(), "default_Lib..p5_l could not be read: kept as default_Lib..p5_l.bad. "
-                             "The programs shown here were saved in its place.");
+    EXPECT_EQ (r.question(), "default_Lib..p5_l could not be read: kept as default_Lib..p5_l.bad, and saved anew from this page.");
     ASSERT_EQ (keptAside().size(), 1);
     EXPECT_EQ (bytesOf (keptAside()[0]), junk);
     EXPECT_EQ (r.model().size(), 11);
