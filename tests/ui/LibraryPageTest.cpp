@@ -426,6 +426,13 @@ TEST (DefaultLibrary, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver)
               ASSERT_EQ (::truncate (file.getFullPathName().toRawUTF8(), (off_t) ProgramFiles::kMaxBytes + 1), 0);
           },
           "default_Lib..p5_l.bad" },
+        { "a record cut short",
+          [] (const juce::File& file) {
+              auto bytes = libraryBytes ({ factorySlot (0, 1), factorySlot (0, 2) });
+              bytes.resize (bytes.size() - 13 - 50);   // no trail tag, the last record short
+              writeFile (file, bytes);
+          },
+          "default_Lib..p5_l.bad" },
         { "a second one after an earlier was kept",
           [&] (const juce::File& file) {
               writeFile (file.getSiblingFile ("default_Lib..p5_l.bad"), { 1, 2, 3 });
