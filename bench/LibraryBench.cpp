@@ -7,6 +7,7 @@
 #include "resources/Fonts.h"
 #include "storage/FileBytes.h"
 #include "storage/ProgramFiles.h"
+#include "storage/SettingsPaths.h"
 #include "support/ScratchFolder.h"
 #include "synth/DSI_Program.h"
 
@@ -101,11 +102,71 @@ KORVEX_BENCH ("Importing a library file of 10,000 to 40,000 programs")
     KorvexAudioProcessor processor;
     const auto file = ScratchFolder::current().getFolder().getChildFile ("Import40000.p5_l");
     const double onPage = nanosecondsPerRun (5, [&] {
+        defaultLibraryFilePath().deleteFile();   // an empty library takes the import without a question
         LibClass page (processor);
+        page.openDefaultLibrary();
         page.getFileMan().dialogStandIn = [&file] (int, int, const juce::String&, std::function<void (const juce::File&)> answer) {
             answer (file);
         };
         page.loadMenuChosen (LibClass::kFromLibraryFile);
     });
     printResult ("LIBRARY page: import 40,000, the default library written", onPage / 1.0e6, "ms");
+}
+
+// One add, rename and delete on the LIBRARY page, each written to the default
+// library at once: read it under the lock, compare, write it whole and sync it
+// to the disk. Also an add made after another instance wrote the file, which
+// merges this instance's change into what the file now holds.
+KORVEX_BENCH ("One edit of a default library of 10,000 and 40,000 programs")
+{
+    const EmbeddedFonts fonts;
+    KorvexAudioProcessor processor, other;
+    for (const int count : { 10000, 40000 })
+    {
+        const ScratchFolder run;
+        LibraryFile::write (defaultLibraryFilePath(), distinctPrograms (count));
+        LibClass page (processor), otherPage (other);
+        page.openDefaultLibrary();
+        otherPage.openDefaultLibrary();
+
+        int serial = 0;
+        auto add = [&serial] (LibClass& onPage, KorvexAudioProcessor& owner) {
+            DSI_Program program;
+            program.setName ("Added " + juce::String (serial++));
+            owner.getHub().setEditBuffer (program.getData());
+            onPage.getButtons().get (LibClass::kAddCurrent).click();
+            onPage.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
+        };
+        auto answerOk = [&page] { page.getDialog().getBox()->getButton (TextInputCont::kOkId).click(); };
+
+        const double added = nanosecondsPerRun (10, [&] { add (page, processor); });
+        const double renamed = nanosecondsPerRun (10, [&] {
+            page.getList().selectRow (serial % count);
+            page.getButtons().get (LibClass::kRename).click();
+            page.getDialog().getBox()->getNameField().setText ("Renamed " + juce::String (serial++));
+            answerOk();
+        });
+        const double deleted = nanosecondsPerRun (10, [&] {
+            page.getList().selectRow (0);
+            page.getButtons().get (LibClass::kDelete).click();
+            answerOk();
+        });
+
+        // The other page writes first each time, so this page's add is a merge.
+        double merged = 0;
+        constexpr int merges = 10;
+        for (int i = 0; i < merges; ++i)
+        {
+            add (otherPage, other);
+            const auto start = juce::Time::getHighResolutionTicks();
+            add (page, processor);
+            merged += juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - start);
+        }
+
+        const auto of = " (" + juce::String (count) + " programs)";
+        printResult (("add" + of).toStdString(), added / 1.0e6, "ms");
+        printResult (("rename" + of).toStdString(), renamed / 1.0e6, "ms");
+        printResult (("delete" + of).toStdString(), deleted / 1.0e6, "ms");
+        printResult (("add after another instance's add" + of).toStdString(), merged / merges * 1.0e3, "ms");
+    }
 }

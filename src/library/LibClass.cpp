@@ -1,5 +1,6 @@
 #include "library/LibClass.h"
 
+#include "library/LibraryFile.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "plugin/StateBlocks.h"
 #include "storage/SettingsPaths.h"
@@ -25,7 +26,7 @@ LibClass::LibClass (KorvexAudioProcessor& p)
 {
     list.setRowWidth (kRowWidth);
     list.addListener (this);
-    list.onEdited = [this] { storeDefaultLibrary (false); };
+    list.onEdited = [this] { syncDefaultLibrary(); };
     addAndMakeVisible (list);
 
     categoryTitle.setBounds (400, 16, 200, 20);
@@ -44,9 +45,15 @@ LibClass::LibClass (KorvexAudioProcessor& p)
 
 LibClass::~LibClass()
 {
-    // Only a change whose write failed is still waiting: one more try.
+    // Only a change whose write failed is still waiting: one more try, and
+    // when that fails too the process keeps it. Nobody can be told any more.
     list.onEdited = nullptr;
-    storeDefaultLibrary (true);
+    const auto& model = list.getModel();
+    if (! model.hasUnsavedEdits())
+        return;
+    const auto synced = store.sync (model.getRecords(), model.getOrigins(), true);
+    if (synced.unsaved)
+        store.leaveUnsaved (synced.version.records, synced.version.origins);
 }
 
 // ---- buttons and dialogs -----------------------------------------------------------
@@ -107,6 +114,8 @@ void LibClass::askAddCurrent()
 
     if (recordBlockContains (list.getModel().getRecords(), current))
         dialog.tell (name + " Program already exists in the library.");
+    else if (! list.getModel().hasRoomFor (1))
+        dialog.tell ("Not added: the library holds " + juce::String (LibraryFile::kMostRecords) + " programs, the most it can.");
     else
         dialog.askName ("Program name:", name, current[(size_t) kCategoryByte], kAddCode, 0);
 }
@@ -116,18 +125,26 @@ void LibClass::askAppendOrReplace()
     if (list.getModel().size() > 0)
         dialog.ask ("Append Programs?", "YES", "NO", "CANCEL", kAppendOrSaveCode, kAppendKind);
     else
-        list.commitPending (false);
+        commitPending (false);
     updateButtons();
+}
+
+void LibClass::commitPending (bool append)
+{
+    if (list.getModel().getPendingCount() > 0 && ! list.getModel().pendingFits (append))
+        dialog.tell ("Not imported: the library would hold more than " + juce::String (LibraryFile::kMostRecords) + " programs.");
+    else
+        list.commitPending (append);
 }
 
 void LibClass::textMsgOk (int code, int kind)
 {
     dialog.hide();
     if (code == kAppendOrSaveCode && kind == kAppendKind)
-        list.commitPending (true);
+        commitPending (true);
     else if (code == kAppendOrSaveCode && kind == kSaveKind)
         // A cancelled or failed save leaves the library as it is.
-        saveAs ([this] (bool saved) { if (saved) list.commitPending (false); updateButtons(); });
+        saveAs ([this] (bool saved) { if (saved) commitPending (false); updateButtons(); });
     else if (code == kClearCode)
         saveAs ([this] (bool saved) { if (saved) list.clear(); updateButtons(); });
     else if (code == kDeleteCode)
@@ -145,7 +162,7 @@ void LibClass::textMsgNo (int code, int kind)
     if (code == kAppendOrSaveCode && kind == kAppendKind)
         dialog.ask ("Save the Current Library?", "YES", "NO", "CANCEL", kAppendOrSaveCode, kSaveKind);
     else if (code == kAppendOrSaveCode && kind == kSaveKind)
-        list.commitPending (false);
+        commitPending (false);
     else if (code == kClearCode)
         list.clear();
     updateButtons();

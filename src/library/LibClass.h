@@ -15,8 +15,10 @@ class KorvexAudioProcessor;
 // buttons, the category panel with its counts, the chosen category's name and
 // the hint line. Every row selected becomes the host's current program and
 // the edit buffer at once. The page reads the default library when the
-// Preset Manager creates it and writes it after every change to it; a write
-// that fails is reported, and the change stays in the page for the next one.
+// Preset Manager creates it or shows it again, and writes it after every
+// change to it (LibraryStore). A write that fails is reported, and the change
+// waits for the next one; when the page goes first, the process keeps it for
+// the next page that writes the file.
 class LibClass : public juce::Component,
                  public LibButListener,
                  public textmsgListener,
@@ -38,8 +40,11 @@ public:
     ~LibClass() override;
 
     // Reads the default library (once, when the Preset Manager creates the
-    // page); a file it cannot read is kept aside, and the user is told.
+    // page); a damaged file is kept aside, and the user is told.
     void openDefaultLibrary();
+    // The page shows again: it shows what the default library holds now, with
+    // this page's changes that still wait made on it.
+    void showDiskNow();
 
     QelFile& getList() { return list; }
     CatContainer& getCategoryPanel() { return categoryPanel; }
@@ -79,6 +84,9 @@ private:
     void renameSelected();
     void addCurrentProgram (const juce::String& name, int category);
     void askAppendOrReplace();
+    // The pending records join the library, unless it would grow too large
+    // for a library file: then nothing changes, and the user hears why.
+    void commitPending (bool append);
 
     // Files (LibClass_Files.cpp). `thenAsk` runs only while the page exists,
     // once something was read into the pending records.
@@ -88,10 +96,10 @@ private:
     void importPresetBank();
     // Asks for a file and writes the library there; saved (true) only when it was written.
     void saveAs (std::function<void (bool saved)> done);
-    // The library's changes to the default library file; `quietly` when the
-    // page is going and can no longer tell anybody.
-    void storeDefaultLibrary (bool quietly);
-    void tellUnreadable (const juce::File& keptAs);
+    // Reads the default library file, writes this page's changes to it when
+    // some wait, shows the library as it then stands and tells what went wrong.
+    void syncDefaultLibrary();
+    void tellAbout (const LibraryStore::Synced& synced);
 
     KorvexAudioProcessor& processor;
     juce::Colour background { 0xff373535 };

@@ -105,41 +105,38 @@ void LibClass::saveAs (std::function<void (bool)> done)
 
 void LibClass::openDefaultLibrary()
 {
-    const auto opened = store.open();
-    if (recordBlockCount (opened.records) > 0)
-        list.replaceFromDefault (opened.records);
-    else
-        list.setFilter (LibraryModel::kShowAll);
-
-    if (opened.unreadable)
-        tellUnreadable (opened.keptAs);
+    list.setFilter (LibraryModel::kShowAll);
+    syncDefaultLibrary();
 }
 
-void LibClass::storeDefaultLibrary (bool quietly)
+void LibClass::showDiskNow()
 {
-    if (! list.getModel().hasUnsavedEdits())
-        return;
-
-    const auto saved = store.save (list.getModel().getRecords(), list.getModel().getUnsavedEdits());
-    if (saved.result.wasOk())
-        list.markSaved();
-    if (quietly)
-        return;
-
-    if (saved.merged.has_value())
-        list.adoptRecords (*saved.merged);
-
-    if (saved.result.failed())
-        dialog.tellNotSaved (store.getFile());
-    else if (saved.keptAs != juce::File())
-        tellUnreadable (saved.keptAs);
+    syncDefaultLibrary();
 }
 
-void LibClass::tellUnreadable (const juce::File& keptAs)
+void LibClass::syncDefaultLibrary()
+{
+    const auto& model = list.getModel();
+    auto synced = store.sync (model.getRecords(), model.getOrigins(), model.hasUnsavedEdits());
+    list.adoptVersion (std::move (synced.version), synced.fromLibrary, synced.unsaved);
+    tellAbout (synced);
+    updateButtons();
+}
+
+void LibClass::tellAbout (const LibraryStore::Synced& synced)
 {
     const auto name = store.getFile().getFileName();
-    if (keptAs != juce::File())
-        dialog.tell (name + " could not be read: kept as " + keptAs.getFileName() + ". The library starts empty.");
-    else
+    const auto& model = list.getModel();
+    if (synced.damagedLeftAsItIs)
         dialog.tell (name + " could not be read and is left as it is.");
+    else if (synced.keptAs != juce::File())
+        dialog.tell (name + " could not be read: kept as " + synced.keptAs.getFileName()
+                     + (model.size() == 0 ? ". The library starts empty."
+                        : synced.unsaved  ? "; this page is not saved yet."
+                                          : ", and saved anew from this page."));
+    else if (synced.found == LibraryStore::Synced::State::cannotOpen)
+        dialog.tell (synced.unsaved ? "Could not save " + name + ": it could not be opened (" + synced.openError + ")."
+                                    : name + " could not be opened (" + synced.openError + "): it is left as it is.");
+    else if (synced.written.failed())
+        dialog.tellNotSaved (store.getFile());
 }

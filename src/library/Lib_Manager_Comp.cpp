@@ -78,6 +78,8 @@ void Lib_Manager_Comp::showLibraryPage()
     park (presetBankPage.get());
     if (buildOnce (libraryPage, *this, processor))
         libraryPage->openDefaultLibrary();
+    else
+        libraryPage->showDiskNow();   // other instances may have changed the file since
     layoutPage (*libraryPage, kLibraryWindowId, "LIBRARY");
 }
 

@@ -35,6 +35,7 @@ public:
     // The window this content moves when dragged.
     void setWindow (juce::Component* window) { owner = window; }
 
+    // Each showing of the LIBRARY page shows what the default library holds now.
     void showLibraryPage();
     void showPresetBankPage();
     bool isPresetBankPageShowing() const;

@@ -40,6 +40,10 @@ void Lib_Manager_Win::bringForward()
         content->showPresetBankPage();
         content->getPresetBankPage()->openSetCurrentDialog();
     }
+    else if (content->getLibraryPage() != nullptr)
+    {
+        content->showLibraryPage();
+    }
 }
 
 void Lib_Manager_Win::focusGained (FocusChangeType)

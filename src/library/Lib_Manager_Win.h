@@ -27,7 +27,8 @@ public:
 
     // Every opening: brought forward in front of the host's windows, visible,
     // with the keys; the PRESET BANK page, when it is the visible one, follows
-    // the host's current program and opens SET CURRENT.
+    // the host's current program and opens SET CURRENT; the LIBRARY page
+    // shows what the default library holds now.
     void bringForward();
 
     // The window system's close (there is no close button of its own): as the

@@ -1,7 +1,6 @@
 #include "library/LibraryFile.h"
 
 #include "storage/AtomicFile.h"
-#include "storage/ProgramFiles.h"
 
 #include <cstring>
 
@@ -41,18 +40,28 @@ OnDisk read (const juce::File& file)
     if (file == juce::File() || ! file.existsAsFile())
         return found;
 
-    found.state = OnDisk::State::unreadable;
     const auto size = file.getSize();
-    if (size > (juce::int64) ProgramFiles::kMaxBytes)
+    // The tags around whole records; an empty file is an empty library.
+    const bool wholeRecords = size == 0 || (size >= 2 * kTagSize && (size - 2 * kTagSize) % kProgramBytes == 0);
+    if (size > (juce::int64) ProgramFiles::kMaxBytes || ! wholeRecords)
+    {
+        found.state = OnDisk::State::damaged;
         return found;
+    }
 
     juce::FileInputStream in (file);
-    if (in.failedToOpen())
+    if (in.failedToOpen() || (size > 0 && in.readIntoMemoryBlock (found.bytes, (ssize_t) size) != (size_t) size))
+    {
+        found.state = OnDisk::State::cannotOpen;
+        found.error = in.getStatus().failed() ? in.getStatus().getErrorMessage() : juce::String ("it could not be read whole");
+        found.bytes.reset();
         return found;
-    if (size > 0 && in.readIntoMemoryBlock (found.bytes, (ssize_t) size) != (size_t) size)
-        return found;
+    }
     if (size > 0 && classify (found.bytes.getData(), found.bytes.getSize()) != Content::library)
+    {
+        found.state = OnDisk::State::damaged;
         return found;
+    }
 
     found.state = OnDisk::State::read;
     found.records = recordsOf (found.bytes.getData(), found.bytes.getSize());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/ProgramRecordBlock.h"
+#include "storage/ProgramFiles.h"
 
 #include <juce_core/juce_core.h>
 
@@ -12,6 +13,10 @@ namespace LibraryFile
 constexpr const char* kLeadTag = "PX______Libr>";
 constexpr const char* kTrailTag = "<PX______Libr";
 constexpr int kTagSize = 13;
+
+// The most records a library file may hold: a larger one would be over the
+// readers' size limit, so it is never written.
+constexpr int kMostRecords = (int) ((ProgramFiles::kMaxBytes - 2 * (size_t) kTagSize) / (size_t) kProgramBytes);
 
 // What a file chosen for import turns out to be.
 enum class Content
@@ -35,13 +40,17 @@ struct OnDisk
 {
     enum class State
     {
-        missing,     // no file there (a folder counts as none)
-        read,        // an empty file reads as an empty library
-        unreadable   // there, but it cannot be opened, is too large to be ours or lacks the lead tag
+        missing,      // no file there (a folder counts as none)
+        read,         // an empty file reads as an empty library
+        damaged,      // its contents are not a library: no lead tag, over the
+                      // size limit, or a record cut short
+        cannotOpen    // it could not be read now (no descriptor left, no
+                      // permission, an input error): nothing is known of it
     };
     State state = State::missing;
     juce::MemoryBlock bytes;     // the whole file, when read
     ProgramRecordBlock records;  // its whole records, when read
+    juce::String error;          // why it could not be opened
 };
 OnDisk read (const juce::File& file);
 

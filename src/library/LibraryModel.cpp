@@ -1,5 +1,6 @@
 #include "library/LibraryModel.h"
 
+#include "library/LibraryFile.h"
 #include "synth/Bank_Program.h"
 #include "synth/DSI_Program.h"
 #include "synth/SysexMessages.h"
@@ -45,6 +46,11 @@ bool LibraryModel::selectRow (int row)
     return true;
 }
 
+bool LibraryModel::selectRecord (int record)
+{
+    return record >= 0 && selectRow (visibleRecords.indexOf (record));
+}
+
 bool LibraryModel::hasSelectedRecord() const
 {
     return getVisibleCount() > 0 && juce::isPositiveAndBelow (selectedRecord, size());
@@ -57,9 +63,12 @@ bool LibraryModel::addProgram (const juce::String& name, const ProgramRecord& re
     named.setName (name);
     const auto data = named.getData();
 
-    const bool appended = recordBlockAppend (library, data.data(), data.size());
+    const bool appended = hasRoomFor (1) && recordBlockAppend (library, data.data(), data.size());
     if (appended)
-        logEdit ({ LibraryEdit::Kind::add, size() - 1, {}, data, {} });
+    {
+        origins.push_back (RecordOrigin::added);
+        edited();
+    }
     setFilter (filterMode);
 
     const bool shown = filterMode != kShowCategory || (int) data[(size_t) kCategoryByte] == filterCategory;
@@ -70,8 +79,9 @@ void LibraryModel::removeSelected()
 {
     if (! hasSelectedRecord())
         return;
-    logEdit ({ LibraryEdit::Kind::remove, selectedRecord, recordBlockGetRecord (library, selectedRecord), {}, {} });
     recordBlockRemove (library, selectedRecord);
+    origins.erase (origins.begin() + selectedRecord);
+    edited();
     setFilter (filterMode);
 }
 
@@ -79,18 +89,18 @@ bool LibraryModel::renameSelected (const juce::String& name, int category)
 {
     if (name.isEmpty() || ! hasSelectedRecord())
         return false;
-    const auto before = recordBlockGetRecord (library, selectedRecord);
     recordBlockSetName (library, selectedRecord, name);
     recordBlockSetCategory (library, selectedRecord, category);
-    logEdit ({ LibraryEdit::Kind::rename, selectedRecord, before, recordBlockGetRecord (library, selectedRecord), {} });
+    edited();
     return true;
 }
 
 void LibraryModel::clear()
 {
     if (size() > 0)
-        logEdit ({ LibraryEdit::Kind::clear, -1, {}, {}, {} });
+        edited();
     library.reset();
+    origins.clear();
     setFilter (kShowAll);
 }
 
@@ -122,32 +132,56 @@ void LibraryModel::parseProgramDumps (const juce::MemoryBlock& dumps)
 
 void LibraryModel::commitPending (bool append)
 {
-    if (getPendingCount() == 0)
+    if (getPendingCount() == 0 || ! pendingFits (append))
         return;
-    logEdit ({ append ? LibraryEdit::Kind::append : LibraryEdit::Kind::replace, -1, {}, {}, pending });
     if (! append)
+    {
         library.reset();
-    library.append (pending.getData(), pending.getSize());
+        origins.clear();
+    }
+    library.append (pending.getData(), (size_t) getPendingCount() * kProgramBytes);
+    origins.resize ((size_t) size(), RecordOrigin::imported);
+    edited();
     setFilter (kShowAll);
+}
+
+bool LibraryModel::hasRoomFor (int more) const
+{
+    return (juce::int64) size() + more <= LibraryFile::kMostRecords;
+}
+
+bool LibraryModel::pendingFits (bool append) const
+{
+    return (append ? (juce::int64) size() : 0) + getPendingCount() <= LibraryFile::kMostRecords;
 }
 
 void LibraryModel::replaceFromDefault (const ProgramRecordBlock& records)
 {
-    library = records;
-    library.setSize ((size_t) recordBlockCount (records) * kProgramBytes);
+    auto version = LibraryVersion::asRead (records);
+    version.records.setSize ((size_t) recordBlockCount (records) * kProgramBytes);
+    library = std::move (version.records);
+    origins = std::move (version.origins);
+    unsaved = false;
     setFilter (kShowAll);
 }
 
-void LibraryModel::adoptRecords (const ProgramRecordBlock& records)
+void LibraryModel::adoptVersion (LibraryVersion version, bool stillUnsaved)
 {
-    library = records;
-    library.setSize ((size_t) recordBlockCount (records) * kProgramBytes);
+    library = std::move (version.records);
+    setOrigins (std::move (version.origins), stillUnsaved);
     setFilter (filterMode);
 }
 
-void LibraryModel::logEdit (LibraryEdit edit)
+void LibraryModel::setOrigins (RecordOrigins newOrigins, bool stillUnsaved)
 {
-    unsavedEdits.push_back (std::move (edit));
+    origins = std::move (newOrigins);
+    unsaved = stillUnsaved;
+}
+
+void LibraryModel::edited()
+{
+    unsaved = true;
+    ++editCount;
 }
 
 juce::MemoryBlock concatenatedSlots (const Bank_Program& group, int count)

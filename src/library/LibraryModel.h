@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/LibraryEdits.h"
+#include "library/LibraryMerge.h"
 #include "library/ProgramRecordBlock.h"
 
 #include <array>
@@ -45,10 +45,12 @@ public:
     int getSelectedRecord() const { return selectedRecord; }
     // The view has rows and the selected record is one of the library.
     bool hasSelectedRecord() const;
+    // Selects the row showing the library record; false when no row does.
+    bool selectRecord (int record);
 
     // ---- edits -------------------------------------------------------------------
     // Names a copy of the record and appends it unless the library holds an
-    // equal record; the view is rebuilt with its filter. Returns whether the
+    // equal record or is full; the view is rebuilt with its filter. Returns whether the
     // record was appended and the view shows it: then it is the last row.
     bool addProgram (const juce::String& name, const ProgramRecord& record);
     // The selected record leaves the library; the filter stays.
@@ -67,28 +69,38 @@ public:
     void clearPending() { pending.reset(); }
     int getPendingCount() const { return recordBlockCount (pending); }
     // The pending records join the library at its end (append) or replace it;
-    // then all records are shown. Nothing pending changes nothing.
+    // then all records are shown. Nothing pending, or no room for it, changes
+    // nothing.
     void commitPending (bool append);
+    // Whether the library still fits in a library file with `more` records
+    // added, or with the pending ones: a library that would not is never made
+    // (an add or import past it changes nothing).
+    bool hasRoomFor (int more) const;
+    bool pendingFits (bool append) const;
 
     // ---- the default library ----------------------------------------------------------
     // The records read from the default library file, no duplicate rule;
-    // not an edit.
+    // not an edit. All are shown.
     void replaceFromDefault (const ProgramRecordBlock& records);
-    // The records the default library file holds after another instance's
-    // changes and this one's own were put together; not an edit. The filter
+    // The library as it now stands after the default library file was read or
+    // written again, with the origins of its records, and whether changes of
+    // this instance are still waiting for the disk. Not an edit. The filter
     // stays; no row is selected.
-    void adoptRecords (const ProgramRecordBlock& records);
+    void adoptVersion (LibraryVersion version, bool stillUnsaved);
 
-    // The edits made since the library was last on the disk, in order; an
-    // instance that changed nothing never writes another's file.
-    const std::vector<LibraryEdit>& getUnsavedEdits() const { return unsavedEdits; }
-    bool hasUnsavedEdits() const { return ! unsavedEdits.empty(); }
-    // The library as it is now is on the disk.
-    void markSaved() { unsavedEdits.clear(); }
+    // Where each record came from, against the file as last read or written.
+    const RecordOrigins& getOrigins() const { return origins; }
+    void setOrigins (RecordOrigins newOrigins, bool stillUnsaved);
+
+    // Changed since the library was last on the disk. An instance that changed
+    // nothing never writes the file.
+    bool hasUnsavedEdits() const { return unsaved; }
+    // Counts the edits: it moves with each one that changed the library.
+    int getEditCount() const { return editCount; }
 
 private:
     void countCategories();
-    void logEdit (LibraryEdit edit);
+    void edited();
 
     int filterMode = kShowAll;
     std::array<int, kCountedCategories> categoryCounts {};
@@ -98,7 +110,9 @@ private:
     int selectedRow = -1;
     juce::Array<int> visibleRecords;
     int selectedRecord = -1;
-    std::vector<LibraryEdit> unsavedEdits;
+    RecordOrigins origins;
+    bool unsaved = false;
+    int editCount = 0;
 };
 
 // The first `count` slots of a group one after another (a slot the group does

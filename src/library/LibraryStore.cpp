@@ -1,79 +1,137 @@
 #include "library/LibraryStore.h"
 
+#include "library/LeftOverLibraries.h"
 #include "storage/AtomicFile.h"
+#include "storage/FileLock.h"
 #include "storage/KeepAside.h"
+
+namespace
+{
+using State = LibraryFile::OnDisk::State;
+
+std::vector<int> eachInPlace (int count)
+{
+    std::vector<int> places ((size_t) count);
+    for (int n = 0; n < count; ++n)
+        places[(size_t) n] = n;
+    return places;
+}
+
+// The library as it was given: nothing changed.
+LibraryStore::Synced unchanged (LibraryStore::Synced synced, const ProgramRecordBlock& library,
+                                const RecordOrigins& origins, bool unsaved)
+{
+    synced.version = { library, origins };
+    synced.fromLibrary = eachInPlace (recordBlockCount (library));
+    synced.unsaved = unsaved;
+    return synced;
+}
+} // namespace
 
 LibraryStore::LibraryStore (juce::File f) : file (std::move (f))
 {
 }
 
-LibraryStore::Opened LibraryStore::open()
+ProgramRecordBlock LibraryStore::base() const
 {
-    Opened opened;
+    return LibraryFile::recordsOf (baseImage.getData(), baseImage.getSize());
+}
+
+LibraryStore::Synced LibraryStore::sync (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved)
+{
+    if (file == juce::File())
+        return unchanged ({}, library, origins, false);
+    if (! unsaved && ! LeftOverLibraries::has (file))
+        if (auto found = LibraryFile::read (file); found.state != State::damaged)
+            return look (library, origins, std::move (found));
+    return write (library, origins, unsaved);
+}
+
+LibraryStore::Synced LibraryStore::look (const ProgramRecordBlock& library, const RecordOrigins& origins,
+                                         LibraryFile::OnDisk found)
+{
+    Synced synced;
+    synced.found = found.state;
+    synced.openError = found.error;
+    if (found.state != State::read || found.bytes == baseImage)
+        return unchanged (std::move (synced), library, origins, false);
+
+    // Changed by another writer: what it holds now is the library.
+    synced.version = LibraryVersion::asRead (std::move (found.records));
+    synced.fromLibrary = applyChanges (synced.version, { base(), library, origins });
+    baseImage = std::move (found.bytes);
+    return synced;
+}
+
+LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved)
+{
+    Synced synced;
+    const FileLock lock (file);
+    if (! lock.isHeld())
+    {
+        synced.written = lock.getResult();
+        return unchanged (std::move (synced), library, origins, unsaved);
+    }
+
     auto found = LibraryFile::read (file);
-    if (found.state == LibraryFile::OnDisk::State::unreadable)
+    synced.found = found.state;
+    synced.openError = found.error;
+    if (found.state == State::cannotOpen)
     {
-        opened.unreadable = true;
-        mustNotWrite = ! moveAside (opened.keptAs);
-        return opened;
+        synced.written = juce::Result::fail (found.error);
+        return unchanged (std::move (synced), library, origins, unsaved);
+    }
+    if (found.state == State::damaged)
+    {
+        synced.keptAs = KeepAside::moveAside (file);
+        // Gone meanwhile (another instance moved it): nothing is left to protect.
+        synced.damagedLeftAsItIs = synced.keptAs == juce::File() && file.exists();
+        if (synced.damagedLeftAsItIs)
+        {
+            synced.written = juce::Result::fail (file.getFileName() + " could not be read and is left as it is");
+            return unchanged (std::move (synced), library, origins, unsaved);
+        }
     }
 
-    lastKnown = std::move (found.bytes);
-    opened.records = std::move (found.records);
-    return opened;
-}
-
-bool LibraryStore::moveAside (juce::File& keptAs) const
-{
-    keptAs = KeepAside::moveAside (file);
-    // Gone meanwhile (another instance moved it): nothing is left to protect.
-    return keptAs != juce::File() || ! file.exists();
-}
-
-juce::Result LibraryStore::leftAsItIs() const
-{
-    return juce::Result::fail (file.getFileName() + " could not be read and is left as it is");
-}
-
-juce::Result LibraryStore::writeImage (const juce::MemoryBlock& image)
-{
-    auto result = AtomicFile::write (file, image);
-    if (result.wasOk())
-        lastKnown = image;
-    return result;
-}
-
-LibraryStore::Saved LibraryStore::save (const ProgramRecordBlock& library, const std::vector<LibraryEdit>& edits)
-{
-    Saved saved;
-    if (file == juce::File() || edits.empty())
-        return saved;
-    if (mustNotWrite)
+    const bool onDisk = found.state == State::read;
+    const auto leftOvers = LeftOverLibraries::take (file);
+    if (leftOvers.empty() && onDisk && found.bytes == baseImage)
     {
-        saved.result = leftAsItIs();
-        return saved;
+        // As this instance last knew it: its library is the whole truth.
+        synced.version = { library, origins };
+        synced.fromLibrary = eachInPlace (recordBlockCount (library));
+    }
+    else
+    {
+        // A file gone or kept aside leaves what this instance knew of it standing.
+        synced.version = LibraryVersion::asRead (onDisk ? std::move (found.records) : base());
+        for (const auto& changes : leftOvers)
+            applyChanges (synced.version, changes);
+        synced.fromLibrary = applyChanges (synced.version, { base(), library, origins });
     }
 
-    using State = LibraryFile::OnDisk::State;
-    auto found = LibraryFile::read (file);
-    if (found.state == State::unreadable && ! moveAside (saved.keptAs))
+    const int count = recordBlockCount (synced.version.records);
+    auto image = LibraryFile::buildImage (synced.version.records);
+    if (count > LibraryFile::kMostRecords)
+        synced.written = juce::Result::fail (file.getFileName() + " would be larger than a library may be");
+    else if (onDisk ? image != found.bytes : count > 0)
+        synced.written = AtomicFile::write (file, image);
+
+    if (synced.written.wasOk())
     {
-        saved.result = leftAsItIs();
-        return saved;
+        baseImage = std::move (image);
+        synced.version.origins = eachInPlace (count);
+        return synced;
     }
 
-    // Unchanged since this instance read or wrote it, or nothing usable
-    // there: this instance's library is the whole truth.
-    if (found.state != State::read || found.bytes == lastKnown)
-    {
-        saved.result = writeImage (LibraryFile::buildImage (library));
-        return saved;
-    }
+    // Nothing on the disk changed: the changes wait, against what it holds.
+    if (onDisk)
+        baseImage = std::move (found.bytes);
+    synced.unsaved = true;
+    return synced;
+}
 
-    auto merged = std::move (found.records);
-    applyLibraryEdits (merged, edits);
-    saved.result = writeImage (LibraryFile::buildImage (merged));
-    if (saved.result.wasOk() && merged != library)
-        saved.merged = std::move (merged);
-    return saved;
+void LibraryStore::leaveUnsaved (const ProgramRecordBlock& library, const RecordOrigins& origins) const
+{
+    LeftOverLibraries::keep (file, { base(), library, origins });
 }

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "library/LibraryEdits.h"
 #include "library/LibraryFile.h"
+#include "library/LibraryMerge.h"
 
-#include <optional>
-
-// The default library on the disk, which every instance of the plug-in
-// shares: read when the LIBRARY page opens and written after every change.
-// - A file that is there but cannot be read is never written over: it is
-//   kept aside (KeepAside) and the library starts empty; when it cannot be
-//   moved, nothing is written to the default library at all.
-// - When the file changed on the disk since this instance read or wrote it
-//   (another instance wrote it), this instance's own edits are made again on
-//   what the file holds now, and that is written, instead of this instance's
-//   older copy.
+// The default library on the disk, which every instance of the plug-in shares,
+// in this process and in others: read when the LIBRARY page opens or shows
+// again, and written after every change.
+// - Reading the file, making this instance's changes on what it holds and
+//   writing the result is one step under a lock (FileLock), so no writer ever
+//   replaces changes it has not read. The changes are those to the records
+//   this instance showed (LibraryMerge): what others added since stays.
+// - Only a file whose contents are not a library is kept aside (KeepAside); it
+//   is never written over, nor is one that could not be opened for a moment.
+// - A library that would be too large for the readers is never written.
 // No drawing: the library page shows what happened.
 class LibraryStore
 {
@@ -22,37 +21,41 @@ public:
 
     const juce::File& getFile() const { return file; }
 
-    struct Opened
+    struct Synced
     {
-        ProgramRecordBlock records;
-        bool unreadable = false;
-        juce::File keptAs;   // where an unreadable file went; empty when it could not be moved
+        using State = LibraryFile::OnDisk::State;
+        State found = State::missing;
+        juce::String openError;           // why it could not be opened
+        juce::File keptAs;                // a damaged file, moved aside
+        bool damagedLeftAsItIs = false;   // a damaged file that could not be moved
+        juce::Result written = juce::Result::ok();   // a needed write that failed says why
+        // The library as it now stands, the origins of its records against the
+        // file as now known, and for each record of the library given, its
+        // place in it (-1: gone).
+        LibraryVersion version;
+        std::vector<int> fromLibrary;
+        // Changes of this instance (or left by instances gone) not yet on the disk.
+        bool unsaved = false;
     };
-    Opened open();
 
-    struct Saved
-    {
-        juce::Result result = juce::Result::ok();
-        // When another instance had changed the file: what was written, the
-        // library as it now stands.
-        std::optional<ProgramRecordBlock> merged;
-        juce::File keptAs;   // an unreadable file found there, moved aside before the write
-    };
-    // Writes the library, or the edits made on the file's newer contents.
-    // On failure nothing on the disk changed; the caller keeps its edits for
-    // the next try.
-    Saved save (const ProgramRecordBlock& library, const std::vector<LibraryEdit>& edits);
+    // Brings this instance's library and the file together. With no changes
+    // waiting, the file is only read. Otherwise, under the lock, the changes
+    // (and those left over in the process) are made on what the file holds and
+    // the result is written; on failure nothing on the disk changed and the
+    // changes stay waiting in the version returned.
+    Synced sync (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved);
+
+    // The page is going with changes still waiting: the process keeps them for
+    // the next instance that writes the file.
+    void leaveUnsaved (const ProgramRecordBlock& library, const RecordOrigins& origins) const;
 
 private:
-    // Moves an unreadable file aside (keptAs: where to, or empty); false
-    // when it is still there, and so must not be written over.
-    bool moveAside (juce::File& keptAs) const;
-    juce::Result leftAsItIs() const;
-    juce::Result writeImage (const juce::MemoryBlock& image);
+    Synced look (const ProgramRecordBlock& library, const RecordOrigins& origins, LibraryFile::OnDisk found);
+    Synced write (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved);
+    ProgramRecordBlock base() const;
 
     juce::File file;
-    // The file's bytes as this instance last read or wrote them.
-    juce::MemoryBlock lastKnown;
-    // An unreadable file that could not be moved aside stays untouched.
-    bool mustNotWrite = false;
+    // The file's bytes as this instance last read or wrote them; its records
+    // are the base the origins count in.
+    juce::MemoryBlock baseImage;
 };

@@ -23,25 +23,22 @@ bool isRecord (const ProgramRecordBlock& block, int n)
 {
     return n >= 0 && n < recordBlockCount (block);
 }
-
-// A record stands for its 128 bytes: equal records hash alike and compare
-// equal in every byte.
-struct WholeRecordHash
-{
-    size_t operator() (const juce::uint8* record) const
-    {
-        return std::hash<std::string_view>() ({ reinterpret_cast<const char*> (record), (size_t) kProgramBytes });
-    }
-};
-
-struct WholeRecordEqual
-{
-    bool operator() (const juce::uint8* a, const juce::uint8* b) const
-    {
-        return std::memcmp (a, b, (size_t) kProgramBytes) == 0;
-    }
-};
 } // namespace
+
+size_t WholeRecordHash::operator() (const juce::uint8* record) const
+{
+    return std::hash<std::string_view>() ({ reinterpret_cast<const char*> (record), (size_t) kProgramBytes });
+}
+
+bool WholeRecordEqual::operator() (const juce::uint8* a, const juce::uint8* b) const
+{
+    return std::memcmp (a, b, (size_t) kProgramBytes) == 0;
+}
+
+const juce::uint8* recordBlockAt (const ProgramRecordBlock& block, int n)
+{
+    return recordAt (block, n);
+}
 
 int recordBlockCount (const ProgramRecordBlock& block)
 {

@@ -11,6 +11,19 @@
 using ProgramRecordBlock = juce::MemoryBlock;
 
 int recordBlockCount (const ProgramRecordBlock& block);
+// The bytes of record n, for reading; n must be a record of the block.
+const juce::uint8* recordBlockAt (const ProgramRecordBlock& block, int n);
+
+// A record stands for its 128 bytes in hash sets and maps of records: equal
+// records hash alike and compare equal in every byte.
+struct WholeRecordHash
+{
+    size_t operator() (const juce::uint8* record) const;
+};
+struct WholeRecordEqual
+{
+    bool operator() (const juce::uint8* a, const juce::uint8* b) const;
+};
 
 // A copy of record n; all zero when n is not a record of the block.
 ProgramRecord recordBlockGetRecord (const ProgramRecordBlock& block, int n);

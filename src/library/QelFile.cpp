@@ -61,10 +61,9 @@ void QelFile::selectRowAndReveal (int row)
 template <typename Edit>
 void QelFile::editing (Edit&& edit)
 {
-    // An edit that changed the library was logged among the unsaved ones.
-    const auto before = model.getUnsavedEdits().size();
+    const auto before = model.getEditCount();
     edit();
-    if (model.getUnsavedEdits().size() != before && onEdited)
+    if (model.getEditCount() != before && onEdited)
         onEdited();
 }
 
@@ -120,10 +119,21 @@ void QelFile::replaceFromDefault (const ProgramRecordBlock& records)
     viewRebuilt();
 }
 
-void QelFile::adoptRecords (const ProgramRecordBlock& records)
+void QelFile::adoptVersion (LibraryVersion version, const std::vector<int>& fromBefore, bool unsaved)
 {
-    model.adoptRecords (records);
+    if (version.records == model.getRecords())
+    {
+        model.setOrigins (std::move (version.origins), unsaved);
+        return;
+    }
+
+    const int selected = model.hasSelectedRecord() && (size_t) model.getSelectedRecord() < fromBefore.size()
+                             ? fromBefore[(size_t) model.getSelectedRecord()]
+                             : -1;
+    model.adoptVersion (std::move (version), unsaved);
     viewRebuilt();
+    if (model.selectRecord (selected))
+        repaint();
 }
 
 void QelFile::importGroup (const Bank_Program& group, int count, juce::SpinLock& programLock)

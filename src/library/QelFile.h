@@ -42,9 +42,11 @@ public:
 
     // ---- the default library (not edits) ------------------------------------------------
     void replaceFromDefault (const ProgramRecordBlock& records);
-    // What the file holds after another instance's changes and this one's.
-    void adoptRecords (const ProgramRecordBlock& records);
-    void markSaved() { model.markSaved(); }
+    // The library as the default library file now holds it, with this
+    // instance's waiting changes made on it (LibraryStore::sync). The view is
+    // rebuilt only when the records changed; the selected record stays
+    // selected while it is there, without being applied again.
+    void adoptVersion (LibraryVersion version, const std::vector<int>& fromBefore, bool unsaved);
 
     // ---- imports into the pending records ----------------------------------------------
     void parseRecords (const void* data, size_t size, size_t start) { model.parseRecords (data, size, start); }

@@ -1,5 +1,7 @@
 #include "storage/AtomicFile.h"
 
+#include "storage/LinkTarget.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -64,10 +66,13 @@ void syncFolder (const juce::File& folder)
 
 namespace AtomicFile
 {
-juce::Result write (const juce::File& target, const void* data, size_t numBytes)
+juce::Result write (const juce::File& place, const void* data, size_t numBytes)
 {
-    if (target == juce::File())
+    if (place == juce::File())
         return juce::Result::fail ("No place to write the file");
+
+    // Beside the file a link leads to: a rename never crosses folders.
+    const auto target = LinkTarget::follow (place);
 
     const auto folder = target.getParentDirectory();
     if (! folder.isDirectory())

@@ -6,7 +6,8 @@
 // temporary file beside the target, are flushed to the disk, and only then is
 // the temporary renamed over the target. A crash, a full disk or a folder that
 // cannot be written never leaves a half-written or missing file: until the
-// rename the old file stands as it was.
+// rename the old file stands as it was. A target that is a symbolic link is
+// written through: its target file is replaced, and the link stays.
 namespace AtomicFile
 {
 // Creates the target's folder when it is missing. The failure, if any, says

@@ -1,9 +1,12 @@
 #include "storage/KeepAside.h"
 
+#include "storage/LinkTarget.h"
+
 namespace KeepAside
 {
-juce::File moveAside (const juce::File& file)
+juce::File moveAside (const juce::File& path)
 {
+    const auto file = LinkTarget::follow (path);
     auto aside = file.getSiblingFile (file.getFileName() + ".bad");
     if (aside.exists())
         aside = aside.getNonexistentSibling();

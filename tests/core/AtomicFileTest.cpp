@@ -3,6 +3,8 @@
 #include "storage/AtomicFile.h"
 #include "support/FileSizeLimit.h"
 
+#include <unistd.h>
+
 namespace
 {
 const Bytes kOld { 'o', 'l', 'd' };
@@ -72,4 +74,45 @@ TEST_F (AtomicFileTest, AFolderThatCannotBeMadeFailsAndWritesNothing)
     EXPECT_TRUE (write (blocker.getChildFile ("data.dat"), bytesOfSize (400)).failed());
     EXPECT_TRUE (write (juce::File(), bytesOfSize (400)).failed());
     EXPECT_EQ (readBytes (blocker), kOld);
+}
+
+// Every file of the plug-in may be a link the user made to a file elsewhere:
+// the link stays, and the file it leads to gets the new bytes, replaced as a
+// whole beside itself.
+TEST_F (AtomicFileTest, ALinkIsWrittenThroughToItsTarget)
+{
+    struct Case
+    {
+        const char* what;
+        const char* linkTo;   // from the link's folder
+        bool targetThere;
+    };
+    const Case cases[] = {
+        { "a relative link", "../elsewhere/data.dat", true },
+        { "an absolute link", nullptr, true },
+        { "a link to a link", "chained.dat", true },
+        { "a link to a file not made yet", "../elsewhere/data.dat", false },
+    };
+    for (const auto& c : cases)
+    {
+        const ScratchFolder run;
+        const auto target = run.getFolder().getChildFile ("elsewhere/data.dat");
+        target.getParentDirectory().createDirectory();
+        if (c.targetThere)
+            writeBytes (target, kOld);
+        const auto link = run.getFolder().getChildFile ("settings/data.dat");
+        link.getParentDirectory().createDirectory();
+        const auto chained = link.getSiblingFile ("chained.dat");
+        ASSERT_EQ (::symlink ("../elsewhere/data.dat", chained.getFullPathName().toRawUTF8()), 0);
+        const auto linkTo = c.linkTo != nullptr ? juce::String (c.linkTo) : target.getFullPathName();
+        ASSERT_EQ (::symlink (linkTo.toRawUTF8(), link.getFullPathName().toRawUTF8()), 0) << c.what;
+
+        const auto bytes = bytesOfSize (3000);
+        ASSERT_TRUE (write (link, bytes).wasOk()) << c.what;
+
+        EXPECT_TRUE (link.isSymbolicLink()) << c.what;
+        EXPECT_EQ (readBytes (target), bytes) << c.what;
+        EXPECT_EQ (fileNamesIn (target.getParentDirectory()), juce::StringArray ({ "data.dat" })) << c.what;
+        EXPECT_EQ (fileNamesIn (link.getParentDirectory()), juce::StringArray ({ "chained.dat", "data.dat" })) << c.what;
+    }
 }

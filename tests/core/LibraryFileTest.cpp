@@ -3,6 +3,7 @@
 #include "library/LibraryFile.h"
 #include "library/LibraryModel.h"
 #include "storage/ProgramFiles.h"
+#include "support/DescriptorLimit.h"
 #include "support/FactorySlots.h"
 #include "synth/SysexMessages.h"
 
@@ -240,80 +241,99 @@ TEST_F (LibraryFileTest, ReplaceAndAppendShowAllWithNoSelection)
     EXPECT_EQ (recordBlockGetRecord (model.getRecords(), 0), factorySlot (0, 3));
 }
 
-TEST_F (LibraryFileTest, OnlyEditsAreKeptForTheDisk)
+// What the library holds against the file it was read from: each record's
+// origin there, and whether anything waits for the disk.
+TEST_F (LibraryFileTest, EditsKeepTheOriginOfEachRecord)
 {
-    using Kind = LibraryEdit::Kind;
+    const auto a = factorySlot (0, 0), b = factorySlot (0, 1), c = factorySlot (1, 0);
+    constexpr int added = RecordOrigin::added, imported = RecordOrigin::imported;
     LibraryModel model;
-    model.replaceFromDefault (blockOf ({ factorySlot (0, 0), factorySlot (0, 1) }));
+    model.replaceFromDefault (blockOf ({ a, b }));
     EXPECT_FALSE (model.hasUnsavedEdits());
+    EXPECT_EQ (model.getOrigins(), RecordOrigins ({ 0, 1 }));
 
     // What changes nothing is no edit.
     model.setFilter (LibraryModel::kShowAll);
     model.selectRow (0);
     model.parseRecords (nullptr, 0, 0);
     model.commitPending (true);   // nothing pending
-    EXPECT_FALSE (model.addProgram (recordBlockGetName (model.getRecords(), 0), factorySlot (0, 0)));
+    EXPECT_FALSE (model.addProgram (recordBlockGetName (model.getRecords(), 0), a));
     EXPECT_FALSE (model.renameSelected ({}, 3));
     EXPECT_FALSE (model.hasUnsavedEdits());
 
-    model.selectRow (1);
-    ASSERT_TRUE (model.renameSelected ("Renamed", 4));
-    model.selectRow (0);
-    model.removeSelected();
-    const auto file = libraryFile ({ factorySlot (1, 0) });
-    model.parseRecords (file.data(), file.size(), 13);
-    model.commitPending (true);
-    model.clear();
-
-    const auto& edits = model.getUnsavedEdits();
-    ASSERT_EQ (edits.size(), 4u);
-    EXPECT_EQ (edits[0].kind, Kind::rename);
-    EXPECT_EQ (edits[0].index, 1);
-    EXPECT_EQ (edits[0].before, factorySlot (0, 1));
-    EXPECT_EQ (edits[0].after, namedProgram (factorySlot (0, 1), "Renamed", 4));
-    EXPECT_EQ (edits[1].kind, Kind::remove);
-    EXPECT_EQ (edits[1].before, factorySlot (0, 0));
-    EXPECT_EQ (edits[2].kind, Kind::append);
-    EXPECT_EQ (bytesOf (edits[2].records), bytesOf (blockOf ({ factorySlot (1, 0) })));
-    EXPECT_EQ (edits[3].kind, Kind::clear);
-
-    model.markSaved();
-    EXPECT_FALSE (model.hasUnsavedEdits());
+    struct Step
+    {
+        const char* what;
+        std::function<void()> edit;
+        RecordOrigins origins;
+    };
+    const auto file = libraryFile ({ c, a });
+    const Step steps[] = {
+        { "rename", [&] { model.selectRow (1); ASSERT_TRUE (model.renameSelected ("Renamed", 4)); }, { 0, 1 } },
+        { "remove", [&] { model.selectRow (0); model.removeSelected(); }, { 1 } },
+        { "append", [&] { model.parseRecords (file.data(), file.size(), 13); model.commitPending (true); }, { 1, imported, imported } },
+        { "add", [&] { ASSERT_TRUE (model.addProgram ("Added", factorySlot (2, 2))); }, { 1, imported, imported, added } },
+        { "replace", [&] { model.commitPending (false); }, { imported, imported } },
+        { "clear", [&] { model.clear(); }, {} },
+    };
+    for (const auto& step : steps)
+    {
+        const int before = model.getEditCount();
+        step.edit();
+        EXPECT_EQ (model.getOrigins(), step.origins) << step.what;
+        EXPECT_EQ (model.getEditCount(), before + 1) << step.what;
+        EXPECT_TRUE (model.hasUnsavedEdits()) << step.what;
+    }
+    model.setOrigins ({}, false);
     model.clear();   // already empty
     EXPECT_FALSE (model.hasUnsavedEdits());
 }
 
-// Another instance's file, and this instance's edits made again on it.
-TEST_F (LibraryFileTest, EditsMadeAgainOnAnotherCopy)
+// One instance's changes made again on the file as another instance left it.
+TEST_F (LibraryFileTest, ChangesMadeAgainOnAnotherVersion)
 {
-    using Kind = LibraryEdit::Kind;
     const auto a = factorySlot (0, 0), b = factorySlot (0, 1), c = factorySlot (0, 2), d = factorySlot (0, 3);
+    const auto x = factorySlot (3, 3), y = namedProgram (x, "Renamed X", 2);
     const auto renamed = namedProgram (b, "Renamed", 5);
+    constexpr int added = RecordOrigin::added, imported = RecordOrigin::imported;
     struct Case
     {
         const char* what;
+        std::initializer_list<ProgramRecord> base;
+        std::initializer_list<ProgramRecord> library;
+        RecordOrigins origins;
         std::initializer_list<ProgramRecord> onDisk;
-        LibraryEdit edit;
         std::initializer_list<ProgramRecord> result;
     };
     const Case cases[] = {
-        { "add", { a, b }, { Kind::add, 2, {}, d, {} }, { a, b, d } },
-        { "add of a record the file holds", { a, d }, { Kind::add, 2, {}, d, {} }, { a, d } },
-        { "remove from its place", { a, b, c }, { Kind::remove, 1, b, {}, {} }, { a, c } },
-        { "remove after the others moved", { d, a, b, c }, { Kind::remove, 1, b, {}, {} }, { d, a, c } },
-        { "remove of the twin at its place", { b, a, b }, { Kind::remove, 2, b, {}, {} }, { b, a } },
-        { "remove of a record already gone", { a, c }, { Kind::remove, 1, b, {}, {} }, { a, c } },
-        { "rename after the others moved", { c, a, b }, { Kind::rename, 1, b, renamed, {} }, { c, a, renamed } },
-        { "rename of a record already gone", { a }, { Kind::rename, 1, b, renamed, {} }, { a } },
-        { "clear", { a, b }, { Kind::clear, -1, {}, {}, {} }, {} },
-        { "append", { a }, { Kind::append, -1, {}, {}, blockOf ({ b, a }) }, { a, b, a } },
-        { "replace", { a, b }, { Kind::replace, -1, {}, {}, blockOf ({ c }) }, { c } },
+        { "add", { a, b }, { a, b, d }, { 0, 1, added }, { a, b }, { a, b, d } },
+        { "add of a record the file holds", { a }, { a, d }, { 0, added }, { a, d }, { a, d } },
+        { "an import keeps its twins", { a }, { a, a }, { 0, imported }, { a }, { a, a } },
+        { "remove after the others moved", { a, b, c }, { a, c }, { 0, 2 }, { b, c }, { c } },
+        { "remove of the twin at its place", { b, a, b }, { b, a }, { 0, 1 }, { b, a, b }, { b, a } },
+        { "both removed the second twin: one stays", { a, b, c, b, d }, { a, b, c, d }, { 0, 1, 2, 4 }, { a, b, c, d }, { a, b, c, d } },
+        { "both removed the first twin: one stays", { a, b, c, b, d }, { a, c, b, d }, { 0, 2, 3, 4 }, { a, c, b, d }, { a, c, b, d } },
+        { "each removed another twin", { a, b, a }, { a, b }, { 0, 1 }, { b, a }, { b } },
+        { "remove of a record already gone", { a, b, c }, { a, c }, { 0, 2 }, { a, c }, { a, c } },
+        { "rename after the others moved", { c, a, b }, { c, a, renamed }, { 0, 1, 2 }, { a, b }, { a, renamed } },
+        { "rename of a record already gone", { a, b }, { a, renamed }, { 0, 1 }, { a }, { a } },
+        { "an own add renamed leaves another's equal record", { a }, { a, y }, { 0, added }, { a, x }, { a, x, y } },
+        { "clear keeps what others added", { a, b }, {}, {}, { a, b, x }, { x } },
+        { "replace keeps what others added", { a, b }, { c, d }, { imported, imported }, { a, x, b }, { x, c, d } },
+        { "a file emptied by another", { a, b }, { a, b, d }, { 0, 1, added }, {}, { d } },
     };
     for (const auto& k : cases)
     {
-        auto records = blockOf (k.onDisk);
-        applyLibraryEdits (records, { k.edit });
-        EXPECT_EQ (bytesOf (records), bytesOf (blockOf (k.result))) << k.what;
+        auto version = LibraryVersion::asRead (blockOf (k.onDisk));
+        const auto library = blockOf (k.library);
+        const auto places = applyChanges (version, { blockOf (k.base), library, k.origins });
+        EXPECT_EQ (bytesOf (version.records), bytesOf (blockOf (k.result))) << k.what;
+        ASSERT_EQ (places.size(), k.library.size()) << k.what;
+        for (size_t j = 0; j < places.size(); ++j)
+            if (places[j] >= 0)
+            {
+                EXPECT_EQ (recordBlockGetRecord (version.records, places[j]), recordBlockGetRecord (library, (int) j)) << k.what;
+            }
     }
 }
 
@@ -359,15 +379,17 @@ TEST_F (LibraryFileTest, WhatTheReaderFindsOnTheDisk)
         { "an empty file", [] (const juce::File& f) { writeBytes (f, {}); }, State::read, 0 },
         { "the tags only", [] (const juce::File& f) { writeBytes (f, libraryFile ({})); }, State::read, 0 },
         { "two records", [&] (const juce::File& f) { writeBytes (f, whole); }, State::read, 2 },
-        { "first byte changed", [&] (const juce::File& f) { writeBytes (f, withByte (whole, 0, 'Q')); }, State::unreadable, 0 },
-        { "a SysEx file", [] (const juce::File& f) { writeBytes (f, { 0xF0, 0x01, 0xF7 }); }, State::unreadable, 0 },
+        { "first byte changed", [&] (const juce::File& f) { writeBytes (f, withByte (whole, 0, 'Q')); }, State::damaged, 0 },
+        { "a SysEx file", [] (const juce::File& f) { writeBytes (f, { 0xF0, 0x01, 0xF7 }); }, State::damaged, 0 },
+        { "a record cut short", [] (const juce::File& f) { writeBytes (f, libraryFile ({ factorySlot (0, 0) }, 13 + 40)); }, State::damaged, 0 },
+        { "the lead tag alone", [] (const juce::File& f) { writeBytes (f, libraryFile ({}, 0)); }, State::damaged, 0 },
         { "one byte over the size limit",
           [] (const juce::File& f) {
               writeBytes (f, libraryFile ({}));
               // Sparse: the size without the disk space.
               ASSERT_EQ (::truncate (f.getFullPathName().toRawUTF8(), (off_t) ProgramFiles::kMaxBytes + 1), 0);
           },
-          State::unreadable, 0 },
+          State::damaged, 0 },
     };
     for (const auto& c : cases)
     {
@@ -377,6 +399,18 @@ TEST_F (LibraryFileTest, WhatTheReaderFindsOnTheDisk)
         EXPECT_EQ (found.state, c.state) << c.what;
         EXPECT_EQ (recordBlockCount (found.records), c.records) << c.what;
     }
+
+    // A good file that cannot be opened now: nothing is known of it.
+    const auto file = scratch.getFolder().getChildFile ("good.p5_l");
+    writeBytes (file, whole);
+    LibraryFile::OnDisk found;
+    {
+        const DescriptorLimit noneLeft;
+        found = LibraryFile::read (file);
+    }
+    EXPECT_EQ (found.state, State::cannotOpen);
+    EXPECT_EQ (found.error, "Too many open files");
+    EXPECT_EQ (recordBlockCount (found.records), 0);
 }
 
 TEST_F (LibraryFileTest, GroupFileDumpsAreNotLimitedToForty)

@@ -109,7 +109,9 @@ TEST (PresetManagerWindow, OpensOnThePresetBankPage)
     r.writeSheet ("preset_manager_set_current.png");
 }
 
-TEST (PresetManagerWindow, TheLibraryPageReadsTheDefaultLibraryOnce)
+// Other instances write the default library too: each showing of the LIBRARY
+// page, by its tab or by opening the window on it, shows the file as it is then.
+TEST (PresetManagerWindow, TheLibraryPageShowsTheDefaultLibraryAsItIsEachTimeItShows)
 {
     ASSERT_TRUE (hasDisplay());
     writeDefaultLibrary (3);
@@ -119,16 +121,23 @@ TEST (PresetManagerWindow, TheLibraryPageReadsTheDefaultLibraryOnce)
     ASSERT_NE (c.getLibraryPage(), nullptr);
     EXPECT_EQ (c.getWindowId(), 110);
     EXPECT_EQ (c.getTitle(), "LIBRARY");
-    EXPECT_EQ (c.getLibraryPage()->getList().getModel().size(), 3);
+    auto& model = c.getLibraryPage()->getList().getModel();
+    EXPECT_EQ (model.size(), 3);
     EXPECT_FALSE (c.getPresetBankPage()->isVisible());
 
-    // Hidden and shown again: the file is not read a second time.
+    // The window hidden and opened again on the LIBRARY page.
     writeDefaultLibrary (5);
     r.frame.windowToolCommand (&c.getCloseButton(), 122);
     r.window->bringForward();
-    c.getTab (1).click();
-    EXPECT_EQ (c.getLibraryPage()->getList().getModel().size(), 3);
+    EXPECT_EQ (model.size(), 5);
     EXPECT_EQ (c.getWindowId(), 110);
+
+    // The other tab, then LIBRARY again.
+    c.getTab (0).click();
+    writeDefaultLibrary (4);
+    c.getTab (1).click();
+    EXPECT_EQ (model.size(), 4);
+    EXPECT_FALSE (c.getLibraryPage()->isAsking());
 }
 
 // A default library that cannot be read: the page says so as it opens, over

@@ -1,11 +1,7 @@
-#include "PresetManagerTestSupport.h"
+#include "LibraryPageRig.h"
 
-#include "library/LibClass.h"
-#include "library/LibraryFile.h"
 #include "storage/ProgramFiles.h"
-#include "storage/SettingsPaths.h"
 #include "synth/ParameterTable.h"
-#include "support/FactorySlots.h"
 #include "support/FileSizeLimit.h"
 #include "support/HostEventRecorder.h"
 
@@ -13,70 +9,6 @@
 
 #include <functional>
 #include <unistd.h>
-
-namespace
-{
-// The LIBRARY page as the Preset Manager shows it: 1,000 x 528, default
-// library read. Dialogs are answered from `answers`.
-struct LibraryRig : PageRig
-{
-    LibraryRig()
-    {
-        page->setBounds (0, 50, 1000, 528);
-        page->openDefaultLibrary();
-    }
-
-    const LibraryModel& model() const { return page->getList().getModel(); }
-    TextInputCont& box() const { return *page->getDialog().getBox(); }
-    bool asking() const { return page->getDialog().isShowing(); }
-    juce::String question() const { return box().getPrompt(); }
-
-    void press (int buttonId) { page->getButtons().get (buttonId).click(); }
-    void answer (int dialogButtonId) { box().getButton (dialogButtonId).click(); }
-
-    juce::StringArray names() const
-    {
-        juce::StringArray result;
-        for (int n = 0; n < model().size(); ++n)
-            result.add (recordBlockGetName (model().getRecords(), n).trimEnd());
-        return result;
-    }
-
-    // Fills the library from a group through the LOAD menu (no question: it is empty).
-    void loadGroup (int group)
-    {
-        page->loadMenuChosen (100 + group);
-    }
-
-    // ADD CURRENT with a built-in program of its own as the edit buffer.
-    void addCurrent (const juce::String& name, int slot = 0)
-    {
-        hub.setEditBuffer (factorySlot (4, slot));
-        press (LibClass::kAddCurrent);
-        box().getNameField().setText (name);
-        answer (TextInputCont::kOkId);
-    }
-
-    std::unique_ptr<LibClass> page = std::make_unique<LibClass> (processor);
-    DialogAnswers answers { page->getFileMan() };
-};
-
-constexpr int kOk = TextInputCont::kOkId, kNo = TextInputCont::kNoId, kCancel = TextInputCont::kCancelId;
-
-Bytes libraryBytes (std::initializer_list<ProgramRecord> records)
-{
-    ProgramRecordBlock block;
-    for (const auto& r : records)
-        block.append (r.data(), r.size());
-    return bytesOf (LibraryFile::buildImage (block));
-}
-
-void writeFile (const juce::File& file, const Bytes& bytes)
-{
-    file.getParentDirectory().createDirectory();
-    ASSERT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
-}
-} // namespace
 
 TEST (LibraryPage, LoadMenuItems)
 {
@@ -475,12 +407,6 @@ TEST (DefaultLibrary, ReadWhenThePageIsMadeAndWrittenOnlyWhenChanged)
     EXPECT_EQ (r.model().size(), 0);
 }
 
-// The default library file's bytes; empty when there is none.
-Bytes defaultLibraryBytes()
-{
-    return bytesOf (defaultLibraryFilePath());
-}
-
 TEST (DefaultLibrary, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver)
 {
     auto damaged = libraryBytes ({ factorySlot (0, 1), factorySlot (0, 2) });
@@ -498,6 +424,13 @@ TEST (DefaultLibrary, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver)
               writeFile (file, libraryBytes ({ factorySlot (0, 1) }));
               // Sparse: the size without the disk space.
               ASSERT_EQ (::truncate (file.getFullPathName().toRawUTF8(), (off_t) ProgramFiles::kMaxBytes + 1), 0);
+          },
+          "default_Lib..p5_l.bad" },
+        { "a record cut short",
+          [] (const juce::File& file) {
+              auto bytes = libraryBytes ({ factorySlot (0, 1), factorySlot (0, 2) });
+              bytes.resize (bytes.size() - 13 - 50);   // no trail tag, the last record short
+              writeFile (file, bytes);
           },
           "default_Lib..p5_l.bad" },
         { "a second one after an earlier was kept",

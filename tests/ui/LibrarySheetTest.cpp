@@ -8,6 +8,7 @@
 #include "library/LibraryFile.h"
 #include "library/WriteSnd.h"
 #include "storage/SettingsPaths.h"
+#include "support/DescriptorLimit.h"
 #include "support/ExpectedCodes.h"
 #include "support/FactorySlots.h"
 
@@ -75,7 +76,7 @@ TEST (LibrarySheet, BankViewWriteWindowAndTransfer)
 // 10,000 programs scrolled to its end, with wide names in long categories and
 // the last row selected; and the message of a default library that could not
 // be read.
-TEST (LibrarySheet, LibraryPageAtTenThousandProgramsAndAnUnreadableLibrary)
+TEST (LibrarySheet, LibraryPageAtTenThousandProgramsAndItsFileMessages)
 {
     const char* names[] = { "WWWWWWWWWWWWWWWW", "Mmmmmmmmmmmmmmmm", "Brass Section", "Glass Keys" };
     ProgramRecordBlock records;
@@ -104,4 +105,24 @@ TEST (LibrarySheet, LibraryPageAtTenThousandProgramsAndAnUnreadableLibrary)
     page.setBounds (0, 50, 1000, 528);
     page.openDefaultLibrary();
     writeBoth (page, "library-page-unreadable");
+    page.getDialog().hide();
+
+    // Found damaged while saving; then one that could not be opened for a moment.
+    rig.hub.setEditBuffer (factorySlot (4, 3));
+    page.getButtons().get (LibClass::kAddCurrent).click();
+    page.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
+    ASSERT_TRUE (defaultLibraryFilePath().replaceWithText ("junk"));
+    page.getList().selectRow (0);
+    page.getButtons().get (LibClass::kRename).click();
+    page.getDialog().getBox()->getNameField().setText ("Renamed");
+    page.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
+    writeBoth (page, "library-page-damaged-while-saving");
+
+    LibClass another (rig.processor);
+    another.setBounds (0, 50, 1000, 528);
+    {
+        const DescriptorLimit noneLeft;
+        another.openDefaultLibrary();
+    }
+    writeBoth (another, "library-page-could-not-open");
 }

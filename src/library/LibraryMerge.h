@@ -1,0 +1,53 @@
+#pragma once
+
+#include "library/ProgramRecordBlock.h"
+
+#include <vector>
+
+// Several plug-in instances, in one process or in several, share the default
+// library file. Each knows the records the file held when it last read or
+// wrote it (its base) and where each record of its own library came from, so
+// that its changes can be made again on whatever the file holds when it
+// writes: it removes and renames only records it showed, and adds its own.
+
+// The origin of a record of an instance's library: its index in the base, or
+// one of these for a record that joined the library in this instance.
+namespace RecordOrigin
+{
+constexpr int added = -1;      // ADD CURRENT: never added beside an equal record
+constexpr int imported = -2;   // LOAD: may bring twins
+}
+using RecordOrigins = std::vector<int>;
+
+// For each record of `before`, the index of the same record in `after`, or -1
+// when `after` no longer holds it. Records keep their order between versions
+// (nothing reorders a library), so the match keeps it too: twins are told
+// apart by their places among the other records.
+std::vector<int> matchRecords (const ProgramRecordBlock& before, const ProgramRecordBlock& after);
+
+// A version of the library: its records and, for each one, its index in the
+// file as last read (or RecordOrigin::added / imported).
+struct LibraryVersion
+{
+    ProgramRecordBlock records;
+    RecordOrigins origins;
+
+    // The records as read: each one's origin is its own index.
+    static LibraryVersion asRead (ProgramRecordBlock records);
+};
+
+// One instance's library as it changed it, with the base it started from.
+struct LibraryChanges
+{
+    ProgramRecordBlock base;
+    ProgramRecordBlock records;
+    RecordOrigins origins;
+};
+
+// Makes the changes on `version`: a base record the library no longer holds
+// leaves it, one the library holds with other bytes (renamed) takes them, and
+// the records that joined the library are appended after the others (an added
+// one only where no equal record is). A base record that `version` no longer
+// holds stays gone, whatever was done to it. Returns, for each record of
+// changes.records, its index in the new version (-1 when it is not there).
+std::vector<int> applyChanges (LibraryVersion& version, const LibraryChanges& changes);

@@ -1,0 +1,393 @@
+#include "LibraryPageRig.h"
+
+#include "library/Lib_Manager_Comp.h"
+#include "support/DescriptorLimit.h"
+#include "support/FileSizeLimit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+
+// Several instances of the plug-in share the default library: two or three in
+// one process, through their LIBRARY pages, each of which read the file at its
+// own moment.
+namespace
+{
+// Ten programs, all different unless `twinRows` names rows that hold the same one.
+ProgramRecordBlock tenPrograms (std::initializer_list<int> twinRows = {})
+{
+    ProgramRecordBlock block;
+    for (int n = 0; n < 10; ++n)
+    {
+        const bool twin = std::find (twinRows.begin(), twinRows.end(), n) != twinRows.end();
+        const auto record = factorySlot (1, twin ? *twinRows.begin() : n);
+        block.append (record.data(), record.size());
+    }
+    return block;
+}
+
+void writeDefaultLibrary (const ProgramRecordBlock& records)
+{
+    writeFile (defaultLibraryFilePath(), bytesOf (LibraryFile::buildImage (records)));
+}
+
+ProgramRecordBlock onDisk()
+{
+    return LibraryFile::read (defaultLibraryFilePath()).records;
+}
+
+ProgramRecordBlock without (ProgramRecordBlock records, int row)
+{
+    recordBlockRemove (records, row);
+    return records;
+}
+
+ProgramRecordBlock with (ProgramRecordBlock records, std::initializer_list<ProgramRecord> more)
+{
+    for (const auto& r : more)
+        records.append (r.data(), r.size());
+    return records;
+}
+
+ProgramRecord lastRecordOf (const LibraryRig& r)
+{
+    return recordBlockGetRecord (r.model().getRecords(), r.model().size() - 1);
+}
+
+// The files in the settings folder kept aside as unreadable.
+juce::Array<juce::File> keptAside()
+{
+    return defaultLibraryFilePath().getParentDirectory().findChildFiles (juce::File::findFiles, false, "*.bad");
+}
+} // namespace
+
+TEST (SharedLibrary, ClearAndReplaceRemoveOnlyWhatThePageShowed)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (LibraryRig&)> act;
+        bool savedFirst;
+        int importedGroup;   // -1: none
+    };
+    const auto backup = [] { return ScratchFolder::current().getFolder().getChildFile ("Backup.p5_l"); };
+    const Case cases[] = {
+        { "CLEAR ALL", [] (LibraryRig& b) { b.press (LibClass::kClearAll); b.answer (kNo); }, false, -1 },
+        { "CLEAR ALL saved first",
+          [&] (LibraryRig& b) {
+              b.answers.next.push_back (backup());
+              b.press (LibClass::kClearAll);
+              b.answer (kOk);
+          },
+          true, -1 },
+        { "a replacing import",
+          [] (LibraryRig& b) {
+              b.loadGroup (2);
+              b.answer (kNo);
+              b.answer (kNo);
+          },
+          false, 2 },
+    };
+    for (const auto& c : cases)
+    {
+        const ScratchFolder run;
+        writeDefaultLibrary (tenPrograms());
+        LibraryRig a;
+        LibraryRig b;   // read the file before A's addition
+        a.addCurrent ("From A", 3);
+        const auto fromA = lastRecordOf (a);
+
+        c.act (b);
+        EXPECT_FALSE (b.asking()) << c.what;
+
+        // A's program stays, first; B's import follows it.
+        auto expected = recordsOf ({ fromA });
+        if (c.importedGroup >= 0)
+        {
+            const auto slots = concatenatedSlots (*b.hub.getGroup (c.importedGroup), kSlotsPerGroup);
+            const auto group = recordBlockDistinct (slots.getData(), slots.getSize());
+            expected.append (group.getData(), group.getSize());
+        }
+        EXPECT_EQ (bytesOf (onDisk()), bytesOf (expected)) << c.what;
+        EXPECT_EQ (bytesOf (b.model().getRecords()), bytesOf (onDisk())) << c.what;   // B shows it
+        if (c.savedFirst)
+        {
+            EXPECT_EQ (bytesOf (LibraryFile::read (backup()).records), bytesOf (tenPrograms())) << c.what;
+        }
+    }
+}
+
+// Each showing of the LIBRARY tab shows the file as it is then; an edit made
+// there undoes nothing another instance did meanwhile.
+TEST (SharedLibrary, ThePageShowsWhatTheDiskHoldsEachTimeItShows)
+{
+    writeDefaultLibrary (tenPrograms());
+    PageRig aRig;
+    Lib_Manager_Comp a (aRig.processor);
+    a.setSize (1000, 620);
+    a.getTab (1).click();   // LIBRARY
+    auto& aList = a.getLibraryPage()->getList();
+    ASSERT_EQ (aList.getModel().size(), 10);
+
+    LibraryRig b;
+    b.removeRow (0);
+    b.addCurrent ("From B", 3);
+    const auto now = onDisk();
+    ASSERT_EQ (bytesOf (now), bytesOf (with (without (tenPrograms(), 0), { lastRecordOf (b) })));
+
+    a.getTab (0).click();   // PRESET BANK
+    a.getTab (1).click();   // LIBRARY again
+    EXPECT_EQ (bytesOf (aList.getModel().getRecords()), bytesOf (now));
+    EXPECT_FALSE (a.getLibraryPage()->isAsking());
+
+    // A removes what it shows now at row 0.
+    aList.selectRow (0);
+    a.getLibraryPage()->getButtons().get (LibClass::kDelete).click();
+    a.getLibraryPage()->getDialog().getBox()->getButton (kOk).click();
+    EXPECT_EQ (bytesOf (onDisk()), bytesOf (without (now, 0)));
+    EXPECT_EQ (bytesOf (aList.getModel().getRecords()), bytesOf (onDisk()));
+}
+
+// The same program at rows 2 and 6; two instances each remove one row.
+TEST (SharedLibrary, OneRemovalRemovesOneRecord)
+{
+    for (const int row : { 6, 2 })
+    {
+        const ScratchFolder run;
+        const auto ten = tenPrograms ({ 2, 6 });
+        writeDefaultLibrary (ten);
+        LibraryRig a;
+        LibraryRig b;
+        a.removeRow (row);
+        b.removeRow (row);
+        EXPECT_FALSE (b.asking()) << "row " << row;
+        EXPECT_EQ (bytesOf (onDisk()), bytesOf (without (ten, row))) << "row " << row;
+        EXPECT_EQ (bytesOf (b.model().getRecords()), bytesOf (onDisk())) << "row " << row;
+    }
+}
+
+// A's addition could not be written; B adds the same program under the same
+// name; A renames its own: B's stays as it is.
+TEST (SharedLibrary, AnInstancesEditsTouchOnlyItsOwnRecords)
+{
+    writeDefaultLibrary (tenPrograms());
+    LibraryRig a;
+    {
+        const FileSizeLimit fullDisk (1024);
+        a.addCurrent ("X", 7);
+        EXPECT_EQ (a.question(), "Could not save default_Lib..p5_l.");
+        a.answer (kNo);
+    }
+    LibraryRig b;
+    b.addCurrent ("X", 7);
+    const auto fromB = lastRecordOf (b);
+    ASSERT_EQ (fromB, lastRecordOf (a));   // the same program, the same name
+
+    a.renameRow (10, "Y");
+    EXPECT_FALSE (a.asking());
+    const auto y = lastRecordOf (a);
+    EXPECT_EQ (recordBlockGetName (recordsOf ({ y }), 0).trimEnd(), "Y");
+    EXPECT_EQ (bytesOf (onDisk()), bytesOf (with (tenPrograms(), { fromB, y })));
+    EXPECT_EQ (bytesOf (a.model().getRecords()), bytesOf (onDisk()));
+}
+
+// A change that could not be written when its page went is written by the
+// next page of the process that opens or writes the library.
+TEST (SharedLibrary, ChangesThatCouldNotBeWrittenOutliveThePage)
+{
+    for (const bool openMeanwhile : { false, true })
+    {
+        const ScratchFolder run;
+        writeDefaultLibrary (tenPrograms());
+        std::optional<LibraryRig> meanwhile;
+        if (openMeanwhile)
+            meanwhile.emplace();
+
+        ProgramRecord kept;
+        {
+            LibraryRig a;
+            const FileSizeLimit fullDisk (1024);
+            a.addCurrent ("Kept", 3);
+            a.answer (kNo);   // "Could not save"
+            kept = lastRecordOf (a);
+            a.page.reset();   // its one more try fails as well
+        }
+        ASSERT_EQ (bytesOf (onDisk()), bytesOf (tenPrograms())) << openMeanwhile;
+
+        if (openMeanwhile)
+        {
+            meanwhile->addCurrent ("Other", 4);
+            EXPECT_EQ (bytesOf (onDisk()), bytesOf (with (tenPrograms(), { kept, lastRecordOf (*meanwhile) })));
+            EXPECT_EQ (bytesOf (meanwhile->model().getRecords()), bytesOf (onDisk()));
+        }
+        else
+        {
+            LibraryRig later;
+            EXPECT_FALSE (later.asking());
+            EXPECT_EQ (bytesOf (onDisk()), bytesOf (with (tenPrograms(), { kept })));
+            EXPECT_EQ (bytesOf (later.model().getRecords()), bytesOf (onDisk()));
+        }
+    }
+}
+
+// The reader takes no library file over its size limit: the plug-in never
+// makes one. Two imports of half the limit each: the second is refused.
+TEST (SharedLibrary, AnImportPastTheSizeLimitIsRefusedBeforeAnythingChanges)
+{
+    const int half = LibraryFile::kMostRecords / 2 + 1;
+    auto distinct = [] (int first, int count) {
+        ProgramRecordBlock block ((size_t) count * kProgramBytes, true);
+        auto* bytes = static_cast<juce::uint8*> (block.getData());
+        for (int n = 0; n < count; ++n)
+        {
+            const int number = first + n;
+            std::memcpy (bytes + (size_t) n * kProgramBytes, &number, sizeof (number));
+        }
+        return block;
+    };
+    writeDefaultLibrary (distinct (0, half));
+    const auto importFile = ScratchFolder::current().getFolder().getChildFile ("Half.p5_l");
+    ASSERT_TRUE (LibraryFile::write (importFile, distinct (half, half)).wasOk());
+    const auto before = defaultLibraryBytes();
+
+    LibraryRig r;
+    ASSERT_EQ (r.model().size(), half);
+    r.answers.next.push_back (importFile);
+    r.page->loadMenuChosen (LibClass::kFromLibraryFile);
+    ASSERT_EQ (r.question(), "Append Programs?");
+    r.answer (kOk);
+
+    ASSERT_TRUE (r.asking());
+    EXPECT_EQ (r.question(), "Not imported: the library would hold more than " + juce::String (LibraryFile::kMostRecords) + " programs.");
+    EXPECT_EQ (r.model().size(), half);
+    EXPECT_TRUE (defaultLibraryBytes() == before);
+}
+
+// A good library that cannot be opened for a moment (the process has no
+// descriptor left) is neither kept aside nor written over.
+TEST (SharedLibrary, AFileThatCannotBeOpenedIsToldOfAndLeftAsItIs)
+{
+    writeDefaultLibrary (tenPrograms());
+    const auto before = defaultLibraryBytes();
+    LibraryRig r (false);
+    {
+        const DescriptorLimit noneLeft;
+        r.page->openDefaultLibrary();
+        ASSERT_TRUE (r.asking());
+        EXPECT_EQ (r.question(), "default_Lib..p5_l could not be opened (Too many open files): it is left as it is.");
+        r.answer (kNo);
+        EXPECT_EQ (r.model().size(), 0);
+
+        r.addCurrent ("Added", 3);
+        EXPECT_EQ (r.question(), "Could not save default_Lib..p5_l.");
+        r.answer (kNo);
+    }
+    EXPECT_EQ (defaultLibraryBytes(), before);
+    EXPECT_TRUE (keptAside().isEmpty());
+
+    // Shown again once it can be read: the file's programs, and the one added here.
+    r.page->showDiskNow();
+    EXPECT_FALSE (r.asking());
+    EXPECT_EQ (bytesOf (onDisk()), bytesOf (with (tenPrograms(), { lastRecordOf (r) })));
+    EXPECT_EQ (bytesOf (r.model().getRecords()), bytesOf (onDisk()));
+}
+
+// The file was replaced by hand while the page was open.
+TEST (SharedLibrary, ADamagedFileFoundWhileSavingIsToldOfAndThePageSaved)
+{
+    writeDefaultLibrary (tenPrograms());
+    LibraryRig r;
+    const Bytes junk { 'j', 'u', 'n', 'k' };
+    writeFile (defaultLibraryFilePath(), junk);
+
+    r.addCurrent ("Added", 3);
+    ASSERT_TRUE (r.asking());
+    EXPECT_EQ (r.question(), "default_Lib..p5_l could not be read: kept as default_Lib..p5_l.bad, and saved anew from this page.");
+    ASSERT_EQ (keptAside().size(), 1);
+    EXPECT_EQ (bytesOf (keptAside()[0]), junk);
+    EXPECT_EQ (r.model().size(), 11);
+    EXPECT_EQ (bytesOf (onDisk()), bytesOf (r.model().getRecords()));
+}
+
+// The default library is a link to a file elsewhere: written through it, and
+// a damaged file it leads to is kept aside beside itself. The link stays.
+TEST (SharedLibrary, ALinkedDefaultLibraryIsWrittenThroughTheLink)
+{
+    for (const bool damaged : { false, true })
+    {
+        const ScratchFolder run;
+        const auto target = run.getFolder().getChildFile ("Elsewhere/mine.p5_l");
+        auto contents = bytesOf (LibraryFile::buildImage (tenPrograms()));
+        if (damaged)
+            contents[0] = 'Q';
+        writeFile (target, contents);
+        const auto link = defaultLibraryFilePath();
+        link.getParentDirectory().createDirectory();
+        ASSERT_EQ (::symlink ("../Elsewhere/mine.p5_l", link.getFullPathName().toRawUTF8()), 0);
+
+        LibraryRig r;
+        EXPECT_EQ (r.question(), damaged ? "default_Lib..p5_l could not be read: kept as mine.p5_l.bad. The library starts empty." : "") << damaged;
+        if (damaged)
+            r.answer (kNo);
+        EXPECT_EQ (r.model().size(), damaged ? 0 : 10) << damaged;
+        r.addCurrent ("Added", 3);
+        EXPECT_FALSE (r.asking()) << damaged;
+
+        EXPECT_TRUE (link.isSymbolicLink()) << damaged;
+        EXPECT_EQ (bytesOf (LibraryFile::read (target).records), bytesOf (r.model().getRecords())) << damaged;
+        EXPECT_EQ (r.model().size(), damaged ? 1 : 11) << damaged;
+        juce::StringArray besideTarget;
+        for (const auto& file : target.getParentDirectory().findChildFiles (juce::File::findFiles, false, "*"))
+            besideTarget.add (file.getFileName());
+        besideTarget.sort (false);
+        EXPECT_EQ (besideTarget, damaged ? juce::StringArray ({ "mine.p5_l", "mine.p5_l.bad" }) : juce::StringArray ({ "mine.p5_l" })) << damaged;
+    }
+}
+
+// Hosts that run each plug-in in a process of its own share the settings
+// folder too: two such processes add programs one at a time, at once.
+TEST (SharedLibrary, TwoProcessesAddingAtOnceKeepEveryProgram)
+{
+    constexpr int each = 100;
+    writeDefaultLibrary (tenPrograms());
+    const auto& scratch = ScratchFolder::current();
+    const auto go = scratch.getFolder().getChildFile ("go");
+
+    struct Writer
+    {
+        juce::String prefix;
+        juce::File ready;
+        juce::ChildProcess process;
+    };
+    Writer writers[] = { { "First", scratch.getFolder().getChildFile ("ready First"), {} },
+                         { "Second", scratch.getFolder().getChildFile ("ready Second"), {} } };
+    for (auto& w : writers)
+        ASSERT_TRUE (w.process.start (juce::StringArray { KORVEX_LIBRARY_WRITER, scratch.settingsFolder().getFullPathName(),
+                                                          juce::String (each), w.prefix, w.ready.getFullPathName(),
+                                                          go.getFullPathName() }));
+
+    // Both have read the library before either adds anything.
+    for (auto& w : writers)
+        while (! w.ready.exists())
+        {
+            ASSERT_TRUE (w.process.isRunning()) << w.process.readAllProcessOutput();
+            juce::Thread::sleep (5);
+        }
+    go.create();
+    for (auto& w : writers)
+    {
+        ASSERT_TRUE (w.process.waitForProcessToFinish (120000));
+        EXPECT_EQ (w.process.getExitCode(), 0u) << w.process.readAllProcessOutput();
+    }
+
+    const auto records = onDisk();
+    ASSERT_EQ (recordBlockCount (records), 10 + 2 * each);
+    juce::StringArray names;
+    for (int n = 10; n < recordBlockCount (records); ++n)
+        names.add (recordBlockGetName (records, n).trimEnd());
+    for (auto& w : writers)
+        for (int n = 0; n < each; ++n)
+            EXPECT_TRUE (names.contains (w.prefix + " " + juce::String (n))) << w.prefix << " " << n;
+}
