@@ -4,20 +4,31 @@ namespace FileBytes
 {
 juce::MemoryBlock read (const juce::File& file, size_t maxBytes)
 {
+    return readTelling (file, maxBytes).bytes;
+}
+
+Found readTelling (const juce::File& file, size_t maxBytes)
+{
+    Found found;
     if (file == juce::File() || ! file.existsAsFile())
-        return {};
+        return found;
 
     juce::FileInputStream in (file);
     if (in.failedToOpen())
-        return {};
+    {
+        found.unreadable = true;
+        return found;
+    }
 
     const auto length = in.getTotalLength();
     if (length <= 0 || (juce::uint64) length > (juce::uint64) maxBytes)
-        return {};
+        return found;
 
-    juce::MemoryBlock bytes;
     // A file that shrinks while it is read gives what was there.
-    in.readIntoMemoryBlock (bytes, (ssize_t) length);
-    return bytes;
+    in.readIntoMemoryBlock (found.bytes, (ssize_t) length);
+    found.unreadable = in.getStatus().failed();
+    if (found.unreadable)
+        found.bytes.reset();
+    return found;
 }
 }

@@ -112,10 +112,20 @@ void MidiCntrState::saveBanksFile()
 
     // Unchanged since it was read, with a whole file in place (perhaps
     // another instance's): that file stays.
-    const auto onDisk = FileBytes::read (path, BanksFile::kMaxBytes);
+    const auto found = FileBytes::readTelling (path, BanksFile::kMaxBytes);
+    const auto& onDisk = found.bytes;
     const bool wholeOnDisk = BanksFile::isWhole (onDisk.getData(), onDisk.getSize());
     if (wholeOnDisk && (image == banksAsRead || image == onDisk))
         return;
+
+    // A file that could not be opened just now may well be whole: it is not
+    // judged, and replaced only by groups that changed here.
+    if (found.unreadable)
+    {
+        if (image != banksAsRead && AtomicFile::write (path, image).wasOk())
+            banksAsRead = image;
+        return;
+    }
 
     // A banks file that was not whole is kept beside the new one.
     if (! wholeOnDisk && path.existsAsFile() && path.getSize() > 0 && KeepAside::moveAside (path) == juce::File())

@@ -2,6 +2,7 @@
 
 #include "storage/BanksFile.h"
 #include "storage/SettingsPaths.h"
+#include "support/DescriptorLimit.h"
 #include "support/FactorySlots.h"
 #include "synth/Bank_Program.h"
 #include "synth/MidiCntrState.h"
@@ -177,6 +178,23 @@ TEST_F (BanksFileTest, AnIdleInstanceLeavesAnotherInstancesFileAlone)
     const auto written = readBytes (path);
     ASSERT_EQ (written.size(), kWhole);
     EXPECT_EQ (written[groupAt (3) + 5 * 128], 42);
+}
+
+TEST_F (BanksFileTest, AFileThatCannotBeOpenedAtShutDownIsNeitherKeptAsideNorLost)
+{
+    const auto path = banksFilePath();
+    const auto original = banksFile (kWhole, true, true);
+    writeBytes (path, original);
+
+    {
+        auto hub = std::make_unique<MidiCntrState>();
+        hub->setGroupSlot (3, 5, filledWith (42));
+        const DescriptorLimit noFileOpens;
+        hub.reset();
+    }
+
+    EXPECT_EQ (readBytes (path), original) << "the good file stays where it was";
+    EXPECT_FALSE (path.getSiblingFile ("Ph5_data.dat.bad").exists());
 }
 
 TEST_F (BanksFileTest, AGroupShortOfFortySlotsStillTakesItsPlace)
