@@ -45,7 +45,6 @@ public:
     // a drag goes down at least that far, so a bar dragged down as far as it
     // goes is home.
     void setHomeTop (int top) { homeTop = top; }
-    int getHomeTop() const { return homeTop; }
     // A top kept within the drag limits of a bar at that scale: from the tool
     // bar's bottom down to (editor height + 18) x scale, or to its home where
     // that lies lower.
