@@ -1,6 +1,7 @@
 #include "library/GroupTransferControl.h"
 
 #include "synth/MidiCntrState.h"
+#include "ui/controls/NoOutputText.h"
 #include "ui/controls/PageFit.h"
 #include "ui/frame/MessageCodeWords.h"
 
@@ -55,7 +56,7 @@ GroupTransferControl::StartResult GroupTransferControl::start (int mode, int gro
         if (hub.getPorts().isOutputOpen())
             return StartResult::unknownMode;
         // Nothing could be asked for or sent: a box would wait for ever.
-        tell (transmit ? kNoOutputTransmitText : kNoOutputReceiveText);
+        tell (noOutputText (transmit ? NoOutputRefusal::groupsNotSent : NoOutputRefusal::nothingReceived));
         return StartResult::noOutput;
     }
 

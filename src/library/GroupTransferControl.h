@@ -25,8 +25,6 @@ class GroupTransferControl : private juce::Timer,
 {
 public:
     static constexpr int kTickMilliseconds = 100;
-    static constexpr const char* kNoOutputTransmitText = "No MIDI output is open: nothing was sent.";
-    static constexpr const char* kNoOutputReceiveText = "No MIDI output is open: nothing can be received.";
 
     enum class StartResult { started, busy, noOutput, unknownMode };
     using ShowMessage = std::function<void (const juce::String& text)>;

@@ -25,7 +25,6 @@ class WriteSnd : public juce::Component,
 public:
     static constexpr int kButtonId = 999;
     static constexpr int kRowHeight = 46;
-    static constexpr const char* kNoOutputText = "No MIDI output is open: the program was not written.";
     // Group buttons, grid, WRITE and CANCEL whole at this size; a smaller
     // window shows them scaled.
     static constexpr juce::Point<int> kDesignSize { 660, 430 };

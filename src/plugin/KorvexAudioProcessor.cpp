@@ -490,17 +490,17 @@ void KorvexAudioProcessor::setStateInformation (const void* data, int sizeInByte
 {
     const auto savedValues = readSavedHostValues (data, sizeInBytes);
     {
-        // A host change made before the restore never lands after it: none is
-        // applied meanwhile, and those still queued for what the state brings
-        // back (the program being edited, with the location that would
-        // replace it, and the values saved beside it) are passed over.
+        // A host change made before the restore never lands after it, whatever
+        // the state holds: none is applied meanwhile, and every one still
+        // queued is passed over. A parameter the state does not bring back
+        // (an old project's block has no values beside it) reads on what it
+        // read before those changes.
         const juce::ScopedLock sl (hostChanges.getApplyLock());
         if (! StateBlocks::readBank (hub, data, sizeInBytes))
             return;
 
-        if (sizeInBytes >= StateBlocks::kBankIndexOffset)
-            for (int h = 0; h < SynthValueId::kNumMappedHostParameters; ++h)
-                hostChanges.discardPending (h);
+        for (int h = 0; h < SynthValueId::kNumHostParameters; ++h)
+            hostChanges.discardPending (h);
         if (savedValues.has_value())
             restoreSavedHostValues (*savedValues);
     }
@@ -539,7 +539,6 @@ void KorvexAudioProcessor::restoreSavedHostValues (const std::vector<int>& value
         const int h = hostIndexOfSavedValue (n);
         const int id = table.getIdOfHostIndex (h);
         const int value = values[(size_t) n];
-        hostChanges.discardPending (h);
         if (id == SynthValueId::kProgramNumber)
             hub.setCurrentLocation (value / kSlotsPerGroup, value % kSlotsPerGroup);
         else

@@ -98,9 +98,10 @@ public:
     void changeProgramName (int index, const juce::String& newName) override;
     // The host's state: the bank block, then the values of the host
     // parameters that the block does not hold. Taken with every queued host
-    // change applied; restoring it passes over the changes still queued for
-    // what it restores, so every parameter reads back what it read when saved.
-    // Nothing is sent to the synthesizer.
+    // change applied; restoring it (or an old project's bank block alone)
+    // passes over every change still queued, so every parameter reads back
+    // what it read when saved, or, where the state holds no value for it,
+    // what it read before those changes. Nothing is sent to the synthesizer.
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
     // The bank block alone: what a preset bank file holds.

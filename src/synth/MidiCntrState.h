@@ -142,8 +142,9 @@ public:
     void handleProgramChange (int bank, int program);
 
     // ---- SysEx conversation (MidiCntrState_Sysex.cpp) --------------------------
-    // 5: program request (bank a, slot b); 6: edit buffer; 14: globals; else nothing.
-    void sendDumpRequest (int type, int a, int b);
+    // 5: program request (bank a, slot b); 6: edit buffer; 14: globals; else
+    // nothing. false when nothing went out (no output open, another type).
+    bool sendDumpRequest (int type, int a, int b);
     // Posts globalsRequested ("OFF-LINE") and asks for the global dump.
     void requestGlobals();
     // One complete SysEx message, F0 to F7.

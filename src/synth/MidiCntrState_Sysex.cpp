@@ -45,10 +45,10 @@ int firstGroupOfReceive (int mode, int group)
 
 // ---- requests -----------------------------------------------------------------------------
 
-void MidiCntrState::sendDumpRequest (int type, int a, int b)
+bool MidiCntrState::sendDumpRequest (int type, int a, int b)
 {
     if (! ports->isOutputOpen())
-        return;
+        return false;
 
     std::vector<juce::uint8> message;
     switch (type)
@@ -56,9 +56,10 @@ void MidiCntrState::sendDumpRequest (int type, int a, int b)
         case kRequestProgram:    message = Sysex::programRequest (a, b); break;
         case kRequestEditBuffer: message = Sysex::editBufferRequest(); break;
         case kRequestGlobals:    message = Sysex::globalsRequest(); break;
-        default:                 return;
+        default:                 return false;
     }
     ports->sendSysex (message.data(), message.size());
+    return true;
 }
 
 void MidiCntrState::requestGlobals()

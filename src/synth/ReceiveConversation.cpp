@@ -32,7 +32,7 @@ void ReceiveConversation::abandon (juce::uint32 now)
 {
     forgetExpired (now);
     if (awaited >= 0)
-        lateAnswers.push_back ({ awaited, now });
+        expectCopies (awaited, now);
     awaited = -1;
 }
 
@@ -40,22 +40,18 @@ ReceiveConversation::DumpRole ReceiveConversation::dumpArrived (int location, ju
 {
     forgetExpired (now);
 
-    const auto late = std::find_if (lateAnswers.begin(), lateAnswers.end(),
-                                    [location] (const LateAnswer& a) { return a.location == location; });
-    const bool isLateAnswer = late != lateAnswers.end();
-    if (isLateAnswer)
-        lateAnswers.erase (late);
-
     if (awaited >= 0)
     {
         if (location != awaited)
             return DumpRole::ignored;
         awaited = -1;   // until the next request
         ++programsReceived;
+        expectCopies (location, now);
         return DumpRole::receivedProgram;
     }
 
-    return isLateAnswer ? DumpRole::ignored : DumpRole::singleDump;
+    // Every copy counts, not only the first: a doubled answer comes twice.
+    return isOnItsWay (location) ? DumpRole::ignored : DumpRole::singleDump;
 }
 
 bool ReceiveConversation::hasStalled (juce::uint32 now) const
@@ -63,9 +59,25 @@ bool ReceiveConversation::hasStalled (juce::uint32 now) const
     return awaited >= 0 && ! isWithin (requestedAt, now, kAnswerTimeoutMs);
 }
 
+void ReceiveConversation::expectCopies (int location, juce::uint32 now)
+{
+    const auto known = std::find_if (answersOnTheirWay.begin(), answersOnTheirWay.end(),
+                                     [location] (const AnswerOnItsWay& a) { return a.location == location; });
+    if (known != answersOnTheirWay.end())
+        known->since = now;
+    else
+        answersOnTheirWay.push_back ({ location, now });
+}
+
+bool ReceiveConversation::isOnItsWay (int location) const
+{
+    return std::any_of (answersOnTheirWay.begin(), answersOnTheirWay.end(),
+                        [location] (const AnswerOnItsWay& a) { return a.location == location; });
+}
+
 void ReceiveConversation::forgetExpired (juce::uint32 now)
 {
-    lateAnswers.erase (std::remove_if (lateAnswers.begin(), lateAnswers.end(),
-                                       [now] (const LateAnswer& a) { return ! isWithin (a.abandonedAt, now, kAnswerTimeoutMs); }),
-                       lateAnswers.end());
+    answersOnTheirWay.erase (std::remove_if (answersOnTheirWay.begin(), answersOnTheirWay.end(),
+                                             [now] (const AnswerOnItsWay& a) { return ! isWithin (a.since, now, kAnswerTimeoutMs); }),
+                             answersOnTheirWay.end());
 }

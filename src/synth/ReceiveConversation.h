@@ -6,10 +6,11 @@
 
 // The program requests of a group receive and the answers they wait for.
 // Only the dump of the location last requested belongs to the receive; any
-// other dump that comes meanwhile is ignored. A receive that ends before its
-// last answer came (CANCEL, a silent synthesizer) leaves that answer on its
-// way: it is ignored once when it comes within the answer time, so that it
-// neither replaces the edit buffer nor starts anything.
+// other dump that comes meanwhile is ignored. Answers may still come after
+// the receive: a copy of one it took (a MIDI merger or a thru loop delivers
+// every message twice), or the answer it awaited when it ended early
+// (CANCEL, a silent synthesizer). Within the answer time every such copy is
+// ignored, so none replaces the edit buffer or starts anything.
 //
 // Locations are group * 40 + slot; times are milliseconds of one clock.
 // Not thread-safe: the hub guards it with its receive lock.
@@ -32,7 +33,7 @@ public:
     void requested (int location, juce::uint32 now);
     // The last program arrived: the receive is complete.
     void completed();
-    // The receive ends; the answer it still awaited is remembered as on its way.
+    // The receive ends; the answer it still awaited may yet come.
     void abandon (juce::uint32 now);
 
     // A program dump for `location` came in at `now`.
@@ -43,16 +44,20 @@ public:
     int getProgramsReceived() const { return programsReceived; }
 
 private:
-    struct LateAnswer
+    // An answer that may come (again) after its receive took it or ended.
+    struct AnswerOnItsWay
     {
         int location;
-        juce::uint32 abandonedAt;
+        juce::uint32 since;
     };
 
+    void expectCopies (int location, juce::uint32 now);
+    bool isOnItsWay (int location) const;
     void forgetExpired (juce::uint32 now);
 
     int awaited = -1;
     juce::uint32 requestedAt = 0;
     int programsReceived = 0;
-    std::vector<LateAnswer> lateAnswers;   // a few at most: one per receive ended early
+    // Those of the last answer time: as many as the synthesizer answers in it.
+    std::vector<AnswerOnItsWay> answersOnTheirWay;
 };

@@ -231,8 +231,9 @@ TEST (SysexConversation, ANewReceiveIsNotDisturbedByAnswersToACancelledOne)
     EXPECT_EQ (rig.hub.getCurrentLocation(), 0);
 }
 
-// After CANCEL only the answer the receive awaited is ignored, once and
-// within the answer time; any other program dump is a single dump as ever.
+// After CANCEL the answer the receive awaited is ignored, each copy of it
+// within the answer time; a dump the receive neither took nor awaited is a
+// single dump as ever.
 TEST (SysexConversation, AfterCancelOnlyTheAwaitedAnswerIsIgnored)
 {
     constexpr juce::uint32 answerTime = ReceiveConversation::kAnswerTimeoutMs;
@@ -272,10 +273,82 @@ TEST (SysexConversation, AfterCancelOnlyTheAwaitedAnswerIsIgnored)
         EXPECT_EQ (rig.hub.getCurrentLocation(), c.ignored ? 0 : c.bank * 40 + c.prog) << trace;
         EXPECT_TRUE (rig.synth.received().empty()) << trace;
 
-        // Ignored once: the same dump again is a single dump.
+        // A second copy fares as the first.
         rig.synth.sendBytes (dump);
-        EXPECT_EQ (rig.hub.getEditBuffer(), program) << trace;
-        EXPECT_EQ (rig.hub.getCurrentLocation(), c.bank * 40 + c.prog) << trace;
+        EXPECT_EQ (rig.hub.getEditBuffer(), c.ignored ? editBuffer : program) << trace;
+        EXPECT_EQ (rig.hub.getCurrentLocation(), c.ignored ? 0 : c.bank * 40 + c.prog) << trace;
+    }
+}
+
+// A MIDI merger or a thru loop doubles every answer. A receive of group 2
+// that completes, and one cancelled while the answer for (2, 11) is on its
+// way: the copies still coming after the receive change nothing within the
+// answer time, however late in it they come. Later, a copy is a program the
+// synthesizer sent of its own: a single dump, as ever.
+TEST (SysexConversation, AnswersThatComeTwiceChangeNothingAfterTheReceive)
+{
+    constexpr juce::uint32 answerTime = ReceiveConversation::kAnswerTimeoutMs;
+    struct Case { const char* what; int cancelAfter; juce::uint32 delay; bool lastCopyLoads; };
+    const Case cases[] = {
+        { "completed", -1, 0, false },
+        { "completed, the copy late in the answer time", -1, answerTime - 1, false },
+        { "completed, the copy after the answer time", -1, answerTime, true },
+        { "cancelled", 11, 0, false },
+        { "cancelled, the copies late in the answer time", 11, answerTime - 1, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SynthRig rig;
+        HandClock clock (rig.hub);
+        rig.hub.setMidiChannel (5);
+        rig.synth.fillWithRandomPrograms (23);
+        rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+        rig.synth.setCopiesOfEachAnswer (2);
+
+        // An unsaved edit of program 1/7, where the player is.
+        rig.hub.selectProgram (47, false, false);
+        rig.hub.setEditBufferByte (17, 99);
+        const auto editBuffer = rig.hub.getEditBuffer();
+        const auto before = allSlots (rig.hub);
+        rig.codes();
+
+        ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
+        const int taken = c.cancelAfter < 0 ? kSlotsPerGroup : c.cancelAfter;
+        while (rig.hub.programsReceived() < taken)
+        {
+            ASSERT_TRUE (rig.settle());
+            ASSERT_EQ (rig.synth.pumpAnswers (1), 1);
+        }
+        ASSERT_TRUE (rig.settle());
+        if (c.cancelAfter >= 0)
+            rig.hub.endGroupTransfer();
+
+        auto codes = receiveCodes (2, 2);
+        if (c.cancelAfter >= 0)
+            codes.resize ((size_t) taken);   // no end codes
+        EXPECT_EQ (rig.codes(), codes);
+        auto requests = receiveRequests (2, 2);
+        requests.resize ((size_t) juce::jmin (taken + 1, kSlotsPerGroup));
+        EXPECT_EQ (rig.synth.takeReceived(), requests) << "each asked for once";
+
+        // What is still on its way: the second copy of the last answer taken,
+        // and after CANCEL both copies of the answer awaited.
+        EXPECT_EQ (rig.synth.numPendingAnswers(), c.cancelAfter < 0 ? 1 : 3);
+        clock.advance (c.delay);
+        rig.synth.pumpAnswers();
+        ASSERT_TRUE (rig.settle());
+
+        const int last = 2 * kSlotsPerGroup + taken - 1;
+        const std::vector<MessageCode::Word> single { ExpectedCode::programStored, ExpectedCode::editBufferLoaded };
+        EXPECT_EQ (rig.codes(), c.lastCopyLoads ? single : std::vector<MessageCode::Word>());
+        EXPECT_EQ (rig.hub.getEditBuffer(), c.lastCopyLoads ? rig.synth.getProgram (last) : editBuffer);
+        EXPECT_EQ (rig.hub.getCurrentLocation(), c.lastCopyLoads ? last : 47);
+        EXPECT_TRUE (rig.synth.received().empty()) << "nothing asked for afterwards";
+        const auto after = allSlots (rig.hub);
+        for (int i = 0; i < kNumLocations; ++i)
+            ASSERT_EQ (after[(size_t) i], i / 40 == 2 && i % 40 < taken ? rig.synth.getProgram (i) : before[(size_t) i]) << i;
     }
 }
 

@@ -380,12 +380,11 @@ void SimulatedSynth::handleSysex (const Bytes& m, std::vector<Bytes>& answers)
     }
 }
 
-void SimulatedSynth::answer (Bytes message, std::vector<Bytes>& answers)
+void SimulatedSynth::answer (const Bytes& message, std::vector<Bytes>& answers)
 {
-    if (answerMode == Answer::atOnce)
-        answers.push_back (std::move (message));
-    else if (answerMode == Answer::whenPumped)
-        pendingAnswers.push_back (std::move (message));
+    auto* to = answerMode == Answer::atOnce ? &answers : answerMode == Answer::whenPumped ? &pendingAnswers : nullptr;
+    if (to != nullptr)
+        to->insert (to->end(), (size_t) copiesOfEachAnswer, message);
 }
 
 std::vector<Bytes> SimulatedSynth::received() const
@@ -412,6 +411,12 @@ void SimulatedSynth::setAnswer (Answer mode)
 {
     const std::lock_guard<std::mutex> lock (stateLock);
     answerMode = mode;
+}
+
+void SimulatedSynth::setCopiesOfEachAnswer (int copies)
+{
+    const std::lock_guard<std::mutex> lock (stateLock);
+    copiesOfEachAnswer = juce::jmax (1, copies);
 }
 
 int SimulatedSynth::numPendingAnswers() const

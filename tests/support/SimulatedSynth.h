@@ -20,7 +20,7 @@
 //
 // Answers go out at once (on the plug-in's sending thread, from inside the
 // send), wait until the test pumps them (a slow synthesizer), or never come
-// (a synthesizer that stopped answering). What it sends of its own goes at
+// (a synthesizer that stopped answering); each may come more than once. What it sends of its own goes at
 // once on the calling thread. Deliveries never overlap: together they are the
 // one MIDI input thread.
 class SimulatedSynth : public MidiDeviceSystem
@@ -54,6 +54,9 @@ public:
 
     // ---- answering ----------------------------------------------------------------------
     void setAnswer (Answer mode);
+    // Every answer comes `copies` times, one copy after another: a MIDI
+    // merger or a thru loop on the way delivers each message twice.
+    void setCopiesOfEachAnswer (int copies);
     // Delivers up to maxCount waiting answers on the calling thread; returns how many.
     int pumpAnswers (int maxCount = std::numeric_limits<int>::max());
     int numPendingAnswers() const;
@@ -90,7 +93,7 @@ private:
     void handleMessage (const Bytes& message, std::vector<Bytes>& answers);
     void handleSysex (const Bytes& message, std::vector<Bytes>& answers);
     void handleController (int controller, int value);
-    void answer (Bytes message, std::vector<Bytes>& answers);
+    void answer (const Bytes& message, std::vector<Bytes>& answers);
     void deliver (const Bytes& bytes);
     void setCallback (juce::MidiInputCallback* callback);
     int channelNibble() const;
@@ -102,6 +105,7 @@ private:
     std::condition_variable holdReleased;
     bool held = false;
     Answer answerMode = Answer::atOnce;
+    int copiesOfEachAnswer = 1;
 
     juce::Array<juce::MidiDeviceInfo> inputs, outputs;
     std::map<juce::String, int> openOutputs;

@@ -3,6 +3,7 @@
 // buffer and the editor's codes end up with is what each thread asked for,
 // in each thread's order. Built once more under ThreadSanitizer.
 
+#include "plugin/StateBlocks.h"
 #include "support/ExpectedCodes.h"
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
@@ -270,41 +271,57 @@ TEST (HostAutomation, ARestoreWinsOverHostChangesQueuedBeforeIt)
     // A validator's sequence: audio prepared and running, every parameter
     // set from a second thread, the saved state restored on the message
     // thread. Holding the worker back until the restore has returned leaves
-    // every change queued when it comes.
-    ProcessorRig rig;
-    auto& processor = rig.processor;
-    rig.hub.setMidiChannel (3);
-    rig.hub.setProgramChangeOption (true);
-    processor.prepareToPlay (48000.0, 256);
-    juce::AudioBuffer<float> buffer (2, 256);
-    juce::MidiBuffer midi;
-    processor.processBlock (buffer, midi);
-    ASSERT_TRUE (rig.settle());
-    rig.synth.takeReceived();
+    // every change queued when it comes. An old project's state is the bank
+    // block alone: the values it does not hold read on what they read before
+    // the changes.
+    struct Case { const char* what; bool bankBlockAlone; };
+    const Case cases[] = { { "the host's state", false }, { "an old project's bank block alone", true } };
 
-    const auto saved = rig.parameterValues();
-    const auto state = rig.savedState();
-
+    for (const auto& c : cases)
     {
-        const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
-        std::thread host ([&processor] {
-            juce::Random random (11);
-            juce::AudioBuffer<float> audio (2, 256);
-            juce::MidiBuffer hostMidi;
-            for (auto* parameter : processor.getParameters())
-                parameter->setValue (random.nextFloat());
-            processor.processBlock (audio, hostMidi);
-        });
-        host.join();
-        ASSERT_NE (rig.parameterValues(), saved) << "the host reads its queued values";
+        SCOPED_TRACE (c.what);
+        ProcessorRig rig;
+        auto& processor = rig.processor;
+        rig.hub.setMidiChannel (5);
+        rig.hub.setProgramChangeOption (true);
+        processor.prepareToPlay (48000.0, 256);
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
 
-        processor.setStateInformation (state.getData(), (int) state.getSize());
-        EXPECT_EQ (rig.parameterValues(), saved) << "at once";
+        // Live values away from their defaults: a location, controller 74, a
+        // poly pressure, pitch bend, channel pressure.
+        for (const auto& [h, x] : { std::pair { 0, 41.0f / 399.0f }, { 133, 20.0f / 127.0f }, { 247, 64.0f / 127.0f },
+                                    { 315, 4096.0f / 16383.0f }, { 316, 90.0f / 127.0f } })
+            processor.getParameters()[h]->setValue (x);
+        ASSERT_TRUE (rig.settle());
+        rig.synth.takeReceived();
+
+        const auto saved = rig.parameterValues();
+        const auto fullState = rig.savedState();
+        const auto state = c.bankBlockAlone ? juce::MemoryBlock (fullState.getData(), (size_t) StateBlocks::kBankSize) : fullState;
+
+        {
+            const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
+            std::thread host ([&processor] {
+                juce::Random random (11);
+                juce::AudioBuffer<float> audio (2, 256);
+                juce::MidiBuffer hostMidi;
+                for (auto* parameter : processor.getParameters())
+                    parameter->setValue (random.nextFloat());
+                processor.processBlock (audio, hostMidi);
+            });
+            host.join();
+            ASSERT_NE (rig.parameterValues(), saved) << "the host reads its queued values";
+
+            processor.setStateInformation (state.getData(), (int) state.getSize());
+            EXPECT_EQ (rig.parameterValues(), saved) << "at once";
+        }
+
+        ASSERT_TRUE (rig.settle());
+        EXPECT_EQ (rig.parameterValues(), saved) << "once the worker has run";
+        EXPECT_EQ (rig.synth.received(), std::vector<Bytes>());
+        EXPECT_EQ (bytesOf (rig.savedState()), bytesOf (fullState));
+        processor.releaseResources();
     }
-
-    ASSERT_TRUE (rig.settle());
-    EXPECT_EQ (rig.parameterValues(), saved) << "once the worker has run";
-    EXPECT_TRUE (rig.synth.received().empty());
-    EXPECT_EQ (bytesOf (rig.savedState()), bytesOf (state));
-    processor.releaseResources();
 }

@@ -314,7 +314,7 @@ TEST_F (EditorBankView, WithoutAnOutputWriteTellsTheUserAndCancelChangesNothing)
 
     clickAt (writer()->getWriteButton(), 5, 5);
     ASSERT_NE (frame().getMessageBox(), nullptr);
-    EXPECT_EQ (frame().getMessageBox()->getText(), "No MIDI output is open: the program was not written.");
+    EXPECT_EQ (frame().getMessageBox()->getText(), "No MIDI Out Port is open: the program was not written.");
     EXPECT_NE (writer(), nullptr) << "the window stays for another try";
     frame().msgBoxButtonClicked (0, MsgCont::kOkId);
 
@@ -369,7 +369,7 @@ TEST_F (EditorBankView, TransferMessagesReachTheMessageBox)
     frame().startGroupTransfer (9, 0);
     EXPECT_EQ (frame().getGroupTransfer().getProgressBox(), nullptr);
     ASSERT_NE (frame().getMessageBox(), nullptr);
-    EXPECT_EQ (frame().getMessageBox()->getText(), "No MIDI output is open: nothing can be received.");
+    EXPECT_EQ (frame().getMessageBox()->getText(), "No MIDI Out Port is open: nothing can be received.");
     EXPECT_TRUE (writePng (editor->createComponentSnapshot (editor->getLocalBounds()),
                            sheetsFolder().getChildFile ("editor_transfer_no_output_454x298.png")));
     frame().msgBoxButtonClicked (0, MsgCont::kOkId);

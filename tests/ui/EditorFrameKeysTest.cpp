@@ -1,4 +1,11 @@
 #include "EditorFrameFixture.h"
+#include "WidgetTestSupport.h"
+
+#include "library/WriteSnd.h"
+#include "ui/controls/MsgCont.h"
+#include "ui/keyboard/KeyPlayClass.h"
+
+#include <functional>
 
 TEST_F (EditorFrameTest, SectionKeysScrollThePanelInTheFrameOnly)
 {
@@ -49,6 +56,50 @@ TEST_F (EditorFrameTest, CtrlKeysOnlyInTheFrame)
     frame().runCommand (71);
     ASSERT_TRUE (rig.settle());
     EXPECT_EQ (rig.synth.takeReceived().size(), 1u);
+}
+
+// With no MIDI output open, RECV, SEND and WRITE, from the tool bar or
+// their keys on the keyboard bar's key strip, send nothing and say why, in
+// one wording.
+TEST_F (EditorFrameTest, WithoutAnOutputRecvSendAndWriteSayWhyInOneWording)
+{
+    skipAboutPage();
+    openEditor();
+    hub().setMidiChannel (5);
+    hub().getPorts().closePort (false, hub().getPorts().getOutputIndex());
+    ASSERT_TRUE (rig.settle());
+    rig.synth.takeReceived();
+
+    auto& strip = frame().getKeyboardBar().getKeyStrip();
+    const auto ctrlKey = [&strip] (char upper) {
+        strip.keyPressed (juce::KeyPress (upper, juce::ModifierKeys::ctrlModifier, (juce::juce_wchar) (upper + 32)));
+    };
+    const auto toolBarButton = [this] (int command) { clickAt (*frame().getToolBar().findButton (command), 5, 5); };
+    const juce::String notReceived = "No MIDI Out Port is open: nothing can be received.";
+
+    struct Case { const char* what; std::function<void()> act; juce::String text; };
+    const Case cases[] = {
+        { "the RECV button", [&] { toolBarButton (71); }, notReceived },
+        { "Ctrl+R", [&] { ctrlKey ('R'); }, notReceived },
+        { "Ctrl+T", [&] { ctrlKey ('T'); }, "No MIDI Out Port is open: the program was not sent." },
+        { "WRITE in the write window", [&] {
+              toolBarButton (969);
+              auto* writer = frame().windowAs<WriteSnd> (FrameWindow::writeWindow);
+              ASSERT_NE (writer, nullptr);
+              clickAt (writer->getWriteButton(), 5, 5);
+          }, "No MIDI Out Port is open: the program was not written." },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        c.act();
+        ASSERT_NE (frame().getMessageBox(), nullptr);
+        EXPECT_EQ (frame().getMessageBox()->getText(), c.text);
+        frame().msgBoxButtonClicked (0, MsgCont::kOkId);
+        frame().closeWriteWindow();
+        ASSERT_TRUE (rig.settle());
+        EXPECT_TRUE (rig.synth.takeReceived().empty());
+    }
 }
 
 TEST_F (EditorFrameTest, KeyboardBarDraggedUpFallsBackOrStays)

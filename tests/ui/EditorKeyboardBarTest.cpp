@@ -58,19 +58,29 @@ TEST_F (EditorKeyboardBar, ClosingTheEditorEndsEveryHeldNote)
     EXPECT_EQ (sentNotes(), std::vector<Bytes> ({ { 0x84, 50, 0 }, { 0x84, 59, 0 } }));
 }
 
+// The centre goes to the channel the wheel was bent on, also when the MIDI
+// channel changed while it was held.
 TEST_F (EditorKeyboardBar, ClosingTheEditorWhileThePitchWheelIsHeldLeavesTheSynthesizerInTune)
 {
-    ASSERT_TRUE (rig.settle());
-    rig.synth.takeReceived();   // what opening the editor sent
-    auto& wheel = bar().getPitchWheel();
-    wheel.mouseDown (mouseAt (wheel, 15, 100));
-    wheel.mouseDrag (mouseAt (wheel, 15, 60));   // 104: bend 13312
-    ASSERT_TRUE (rig.settle());
-    EXPECT_EQ (rig.synth.takeReceived(), std::vector<Bytes> ({ { 0xE4, 0x00, 0x68 } }));
+    for (const int channelWhenItCloses : { 5, 7 })
+    {
+        SCOPED_TRACE (channelWhenItCloses);
+        hub().setMidiChannel (5);
+        if (editor == nullptr)
+            openEditor();
+        ASSERT_TRUE (rig.settle());
+        rig.synth.takeReceived();   // what opening the editor sent
+        auto& wheel = bar().getPitchWheel();
+        wheel.mouseDown (mouseAt (wheel, 15, 100));
+        wheel.mouseDrag (mouseAt (wheel, 15, 60));   // 104: bend 13312
+        ASSERT_TRUE (rig.settle());
+        EXPECT_EQ (rig.synth.takeReceived(), std::vector<Bytes> ({ { 0xE4, 0x00, 0x68 } }));
 
-    editor.reset();
-    ASSERT_TRUE (rig.settle());
-    EXPECT_EQ (rig.synth.takeReceived(), std::vector<Bytes> ({ { 0xE4, 0x00, 0x40 } }));
+        hub().setMidiChannel (channelWhenItCloses);
+        editor.reset();
+        ASSERT_TRUE (rig.settle());
+        EXPECT_EQ (rig.synth.takeReceived(), std::vector<Bytes> ({ { 0xE4, 0x00, 0x40 } }));
+    }
 }
 
 // editor_keyboard.png: the whole editor with a key held, to see the bar in

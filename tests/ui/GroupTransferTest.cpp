@@ -226,8 +226,8 @@ TEST (GroupTransfer, CancelStopsATransmitAtOnce)
 // wait for ever.
 TEST (GroupTransfer, NoTransferWithoutAnOutputAndTheUserIsTold)
 {
-    const juce::String transmit = "No MIDI output is open: nothing was sent.";
-    const juce::String receive = "No MIDI output is open: nothing can be received.";
+    const juce::String transmit = "No MIDI Out Port is open: nothing was sent.";
+    const juce::String receive = "No MIDI Out Port is open: nothing can be received.";
     struct Case { int menuId; juce::String text; };
     const Case cases[] = { { 300, transmit }, { 500, transmit }, { 105, transmit },
                            { 1, receive }, { 10, receive }, { 200, receive }, { 400, receive }, { 600, receive } };

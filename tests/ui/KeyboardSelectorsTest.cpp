@@ -24,6 +24,15 @@ struct WheelTest : ::testing::Test
         modulation.setScale (1.0f);
     }
 
+    // A wheel of its own, placed where the bar places the pitch wheel.
+    std::unique_ptr<WheelCnt> placedWheel (bool isPitch)
+    {
+        auto wheel = std::make_unique<WheelCnt> (rig.hub, isPitch ? 64 : 0, isPitch);
+        wheel->setBaseBounds ({ 110, 45, 31, 112 });
+        wheel->setScale (1.0f);
+        return wheel;
+    }
+
     KeyboardRig rig;
     WheelCnt pitch { rig.hub, 64, true };
     WheelCnt modulation { rig.hub, 0, false };
@@ -85,9 +94,7 @@ TEST_F (WheelTest, APitchWheelThatGoesWhileHeldSendsTheCentre)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        auto wheel = std::make_unique<WheelCnt> (rig.hub, c.pitch ? 64 : 0, c.pitch);
-        wheel->setBaseBounds ({ 110, 45, 31, 112 });
-        wheel->setScale (1.0f);
+        auto wheel = placedWheel (c.pitch);
         wheel->mouseDown (mouseAt (*wheel, 15, 100));
         wheel->mouseDrag (mouseAt (*wheel, 15, 70));
         if (c.letGo)
@@ -103,6 +110,46 @@ TEST_F (WheelTest, APitchWheelThatGoesWhileHeldSendsTheCentre)
     shown->setWheelValue (100, false);
     shown.reset();
     EXPECT_TRUE (rig.sent().empty());
+}
+
+// Bent on channel 5, then the MIDI channel becomes 7 while the wheel is
+// held: the bend goes on and comes back to the centre on channel 5, whether
+// the wheel is let go or goes while held. A bend after that goes to 7.
+TEST_F (WheelTest, APitchWheelComesBackToTheCentreOnTheChannelItWasBentOn)
+{
+    struct Case { const char* what; bool dragOn, goesWhileHeld; Sent sentAfterTheChange; };
+    const Case cases[] = {
+        { "let go", false, false, { { 0xE4, 0x00, 0x40 } } },
+        { "dragged on, then let go", true, false, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
+        { "goes while held", false, true, { { 0xE4, 0x00, 0x40 } } },
+        { "dragged on, then goes while held", true, true, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        rig.hub.setMidiChannel (5);
+        auto wheel = placedWheel (true);
+        wheel->mouseDown (mouseAt (*wheel, 15, 100));
+        wheel->mouseDrag (mouseAt (*wheel, 15, 80));   // 84: bend 10752
+        EXPECT_EQ (rig.sent(), Sent ({ { 0xE4, 0x00, 0x54 } }));
+
+        rig.hub.setMidiChannel (7);
+        if (c.dragOn)
+            wheel->mouseDrag (mouseAt (*wheel, 15, 74));   // 90
+        if (c.goesWhileHeld)
+            wheel.reset();
+        else
+            wheel->mouseUp (mouseAt (*wheel, 15, 74));
+        EXPECT_EQ (rig.sent(), c.sentAfterTheChange);
+
+        if (wheel != nullptr)
+        {
+            wheel->mouseDown (mouseAt (*wheel, 15, 100));
+            wheel->mouseDrag (mouseAt (*wheel, 15, 90));   // 74
+            wheel->mouseUp (mouseAt (*wheel, 15, 90));
+            EXPECT_EQ (rig.sent(), Sent ({ { 0xE6, 0x00, 0x4A }, { 0xE6, 0x00, 0x40 } }));
+        }
+    }
 }
 
 TEST_F (WheelTest, ValuesShownFromTheSynthesizerAreNotSentBack)

@@ -4,6 +4,7 @@
 #include "synth/ParameterTable.h"
 #include "ui/controls/CategoryMenu.h"
 #include "ui/controls/MenuLook.h"
+#include "ui/controls/NoOutputText.h"
 #include "ui/frame/FrameMenuTarget.h"
 #include "ui/frame/ProgramClipboard.h"
 
@@ -19,8 +20,7 @@ const char* const kPageItems[] = { "Poly Mode      F1", "Oscillators     F2", "M
 const char* const kModelItems[] = { "Model Prophet~5", "Model Prophet~10" };
 
 constexpr int kModelPosition = SettingsBlock::kModel;
-
-const juce::String kNotSent ("No MIDI Out Port is open: the program was not sent.");
+constexpr int kEditBufferRequest = 6;
 
 juce::String pasteText (ProgramClipboard& clipboard)
 {
@@ -244,7 +244,13 @@ void copyProgram (const FrameMenuContext& context)
 void sendCurrentPreset (const FrameMenuContext& context)
 {
     if (! ::sendCurrentPreset (context.hub))
-        context.frame.showMessage (kNotSent);
+        context.frame.showMessage (noOutputText (NoOutputRefusal::programNotSent));
+}
+
+void receiveCurrentProgram (const FrameMenuContext& context)
+{
+    if (! context.hub.sendDumpRequest (kEditBufferRequest, 0, 0))
+        context.frame.showMessage (noOutputText (NoOutputRefusal::nothingReceived));
 }
 
 // ---- showing ---------------------------------------------------------------------------------

@@ -55,6 +55,9 @@ void copyProgram (const FrameMenuContext& context);
 // Send: the edit buffer to the synthesizer; the user is told when no
 // output is open.
 void sendCurrentPreset (const FrameMenuContext& context);
+// RECV: asks the synthesizer for its edit buffer, whose answer replaces
+// ours; the user is told when no output is open.
+void receiveCurrentProgram (const FrameMenuContext& context);
 
 // The tool-bar menus open below `button`, the others at the mouse over `owner`.
 void showFileMenu (const FrameMenuContext& context, juce::Component& button);

@@ -25,7 +25,7 @@ void MainComp::perform (FrameAction action)
         case FrameAction::toggleMidiSetup: toggleMidiSettings(); break;
         case FrameAction::paramMenu: showParamMenu(); break;
         case FrameAction::sendMenu: showSendMenu(); break;
-        case FrameAction::receiveEditBuffer: hub.sendDumpRequest (6, 0, 0); break;
+        case FrameAction::receiveEditBuffer: FrameMenus::receiveCurrentProgram (menuContext()); break;
         case FrameAction::toggleWriteWindow: toggleWriteWindow(); break;
         case FrameAction::modelMenu: showModelMenu(); break;
         case FrameAction::sendCurrentPreset: sendCurrentPreset(); break;

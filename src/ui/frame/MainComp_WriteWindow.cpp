@@ -3,6 +3,7 @@
 #include "library/WriteSnd.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "ui/controls/MsgCont.h"
+#include "ui/controls/NoOutputText.h"
 
 // The write window: opened on the edit buffer's location, name and category;
 // WRITE stores the program there on the synthesizer and in the mirror.
@@ -64,7 +65,7 @@ bool MainComp::writeWindowButtonClicked (QelBut* button)
         if (writer->writeToSynth())
             closeWriteWindow();
         else
-            showMessage (WriteSnd::kNoOutputText);
+            showMessage (noOutputText (NoOutputRefusal::programNotWritten));
         return true;
     }
     if (button == &writer->getCancelButton())

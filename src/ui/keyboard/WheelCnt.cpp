@@ -12,7 +12,7 @@ WheelCnt::WheelCnt (MidiCntrState& h, int initialValue, bool isPitch) : hub (h),
 
 WheelCnt::~WheelCnt()
 {
-    if (pitch && held && value != kPitchCentre)
+    if (pitch && held && bentChannel != 0)
         send (kPitchCentre);
 }
 
@@ -33,11 +33,15 @@ void WheelCnt::setWheelValue (int v, bool shouldSend)
 void WheelCnt::send (int v)
 {
     auto& ports = hub.getPorts();
-    const auto channel = hub.getMidiChannel();
-    if (pitch)
-        ports.sendPitchBend (channel, v * 128);
-    else
-        ports.sendControlChange (channel, 1, v);
+    if (! pitch)
+    {
+        ports.sendControlChange (hub.getMidiChannel(), 1, v);
+        return;
+    }
+
+    const int channel = bentChannel != 0 ? bentChannel : hub.getMidiChannel();
+    ports.sendPitchBend (channel, v * 128);
+    bentChannel = v == kPitchCentre ? 0 : channel;
 }
 
 void WheelCnt::setScale (float s)

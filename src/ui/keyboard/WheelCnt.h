@@ -8,6 +8,10 @@ class MidiCntrState;
 // bend or controller 1 at once; the pitch wheel springs back to its centre
 // when let go. The frame also moves a wheel without sending, to show what
 // the synthesizer sends.
+//
+// A bent pitch wheel stays with the channel it was bent on until it is back
+// at the centre, as a held note ends on the channel it started on: a MIDI
+// channel chosen meanwhile leaves no synthesizer bent.
 class WheelCnt : public juce::Component,
                  public juce::ChangeBroadcaster
 {
@@ -50,6 +54,7 @@ private:
     juce::Rectangle<int> baseBounds;
     int dragStartY = 0, dragStartValue = 0;
     bool held = false;   // between a press and its release
+    int bentChannel = 0;   // the channel the pitch wheel's last bend went to; 0 at the centre
     juce::Image strip;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WheelCnt)
