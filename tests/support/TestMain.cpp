@@ -1,4 +1,5 @@
 #include "support/ScratchFolder.h"
+#include "ui/controls/DesktopDisplay.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -28,6 +29,25 @@ public:
 private:
     std::unique_ptr<ScratchFolder> scratch;
 };
+// Every test runs on a made screen: the editor's size rules read a user area
+// of 1920 x 1040 (what the editor assumes with no display), whatever screen
+// the machine has, if any. A test that depends on another makes its own.
+class MadeUserAreaPerTest : public ::testing::EmptyTestEventListener
+{
+public:
+    static constexpr int kWidth = 1920, kHeight = 1040;
+
+    void OnTestStart (const ::testing::TestInfo&) override
+    {
+        userArea = std::make_unique<DesktopDisplay::ScopedUserArea> (juce::Rectangle<int> (0, 0, kWidth, kHeight));
+    }
+
+    void OnTestEnd (const ::testing::TestInfo&) override { userArea.reset(); }
+
+private:
+    std::unique_ptr<DesktopDisplay::ScopedUserArea> userArea;
+};
+
 // Without an application object; under a virtual display (xvfb) the
 // framework otherwise ends the run on the first window it shows.
 juce::JUCEApplicationBase* noApplication() { return nullptr; }
@@ -39,5 +59,6 @@ int main (int argc, char** argv)
     ::testing::InitGoogleTest (&argc, argv);
     ::testing::AddGlobalTestEnvironment (new JuceEnvironment());
     ::testing::UnitTest::GetInstance()->listeners().Append (new ScratchFolderPerTest());
+    ::testing::UnitTest::GetInstance()->listeners().Append (new MadeUserAreaPerTest());
     return RUN_ALL_TESTS();
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // A processor wired to the simulated synthesizer and the editor the host
 // would get from it. The stored editor size and zoom are set before the
 // editor is built.
@@ -46,6 +48,67 @@ protected:
         ASSERT_TRUE (rig.settle());
         rig.synth.takeReceived();
     }
+
+    // An editor the host shows at a size of its own choosing (not the stored
+    // one), at a stored zoom, laid out.
+    void openShownAt (int width, int height, int zoomTimes1000)
+    {
+        openEditor (1000, 644, zoomTimes1000);
+        editor->setSize (width, height);
+        editor->setVisible (true);   // found by a click only when shown
+        settleLayout();
+    }
+
+    // c's area in the editor's coordinates, through every scaling on the way.
+    juce::Rectangle<int> inEditor (juce::Component& c, juce::Rectangle<int> area)
+    {
+        return editor->getLocalArea (&c, area);
+    }
+    juce::Rectangle<int> inEditor (juce::Component& c) { return inEditor (c, c.getLocalBounds()); }
+
+    // What the editor finds where c draws its point p: what a click there reaches.
+    juce::Component* foundAt (juce::Component& c, juce::Point<int> p)
+    {
+        return editor->getComponentAt (editor->getLocalPoint (&c, p));
+    }
+
+    // A press where c draws its point p, a drag by dy (none: a click), then
+    // the release, each sent to whatever the editor finds at the press, in
+    // its own coordinates, as the window would send them; whileHeld runs
+    // before the release. Returns the component that took them.
+    juce::Component* dragWhereDrawn (juce::Component& c, juce::Point<int> p, int dy = 0,
+                                     const std::function<void()>& whileHeld = {})
+    {
+        const auto at = editor->getLocalPoint (&c, p);
+        auto* hit = editor->getComponentAt (at);
+        if (hit == nullptr || hit->isCurrentlyBlockedByAnotherModalComponent())
+        {
+            ADD_FAILURE() << "nothing takes a click at " << at.toString();
+            return nullptr;
+        }
+        const auto local = hit->getLocalPoint (editor.get(), at);
+        const auto event = [&] (int y) {
+            const juce::Point<float> q ((float) local.x, (float) y);
+            const auto now = juce::Time::getCurrentTime();
+            return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), q, juce::ModifierKeys::leftButtonModifier,
+                                     juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                     juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                                     juce::MouseInputSource::defaultTiltY, hit, hit, now, local.toFloat(), now, 1, dy != 0);
+        };
+        // Nothing is delivered while the button is down: a deferred layout
+        // would move what is dragged under a mouse that stands still.
+        hit->mouseDown (event (local.y));
+        if (dy != 0)
+            hit->mouseDrag (event (local.y + dy));
+        if (whileHeld)
+            whileHeld();
+        hit->mouseUp (event (local.y + dy));
+        pumpPendingMessages();
+        return hit;
+    }
+
+    // A click at the centre of c as it is drawn.
+    juce::Component* clickWhereDrawn (juce::Component& c) { return dragWhereDrawn (c, c.getLocalBounds().getCentre()); }
 
     MainComp& frame() { return editor->getMainComp(); }
     MidiCntrState& hub() { return rig.hub; }

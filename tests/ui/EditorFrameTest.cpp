@@ -2,6 +2,7 @@
 
 #include "WidgetTestSupport.h"
 #include "library/BankComp.h"
+#include "ui/controls/DesktopDisplay.h"
 #include "ui/frame/AboutPanel.h"
 
 #include <typeinfo>
@@ -34,6 +35,7 @@ TEST_F (EditorFrameTest, ProcessorOffersTheEditor)
 
 TEST_F (EditorFrameTest, SizeLimitsAndFirstSizeWithNoDisplay)
 {
+    const DesktopDisplay::ScopedAbsence noDisplay;   // on any machine, a desktop of any size included
     openEditor (0, 0);
     EXPECT_EQ (editor->getWidth(), 1000);
     EXPECT_EQ (editor->getHeight(), 644);
@@ -42,6 +44,22 @@ TEST_F (EditorFrameTest, SizeLimitsAndFirstSizeWithNoDisplay)
     EXPECT_EQ (limits.getMinimumHeight(), 298);
     EXPECT_EQ (limits.getMaximumWidth(), 2426);
     EXPECT_EQ (limits.getMaximumHeight(), 644);
+}
+
+// The first size follows the user area of the display the editor opens on,
+// whatever screen the machine running the test has.
+TEST_F (EditorFrameTest, FirstSizeFollowsTheDisplaysUserArea)
+{
+    struct Case { int areaWidth, areaHeight, width, height; };
+    const Case cases[] = { { 1920, 1040, 1000, 644 }, { 2560, 1400, 2426, 644 }, { 3840, 2110, 2426, 644 },
+                           { 1280, 600, 1000, 600 } };
+    for (const auto& c : cases)
+    {
+        const DesktopDisplay::ScopedUserArea userArea ({ 0, 0, c.areaWidth, c.areaHeight });
+        openEditor (0, 0);
+        EXPECT_EQ (editor->getBounds(), juce::Rectangle<int> (0, 0, c.width, c.height)) << c.areaWidth << "x" << c.areaHeight;
+        editor.reset();
+    }
 }
 
 TEST_F (EditorFrameTest, ChildBoundsAtZoomOneAndHalf)
@@ -182,11 +200,12 @@ TEST_F (EditorFrameTest, GeometryIsStoredOnResize)
     editor->setSize (800, 600);
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kEditorWidth), 800);
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kEditorHeight), 600);
-    // 800 wide: keyboard scale 0.8.
+    // 800 wide: keyboard scale 0.8. 600 high is 5 pixels short for the
+    // panel at zoom 1 above the bars: it shows at the zoom that fits.
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kKeyboardScale), 800);
-    EXPECT_EQ (bounds (frame().getKeyboardBar()), juce::Rectangle<int> (0, 468, 800, 137));
+    EXPECT_EQ (bounds (frame().getKeyboardBar()), juce::Rectangle<int> (0, 463, 800, 137));
     EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kPanelHostWidth), 800);
-    EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kPanelHostHeight), 344);
+    EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kPanelHostHeight), 339);
 
     // The next editor opens at the stored size.
     editor.reset();

@@ -51,12 +51,18 @@ protected:
     }
 
     // Within the bar's drag limits: from the tool bar's bottom (24) down to
-    // (editor height + 18) x the bar's scale.
+    // (editor height + 18) x the bar's scale, or to its home where that lies
+    // lower; and wholly inside the editor.
     void expectWithinDragLimits()
     {
         EXPECT_GE (bar().getY(), 24);
-        EXPECT_LE ((float) bar().getY(), (float) (frame().getHeight() + 18) * bar().getScale());
+        EXPECT_LE ((float) bar().getY(),
+                   juce::jmax ((float) (frame().getHeight() + 18) * bar().getScale(), (float) homeTop()));
+        EXPECT_LE (bar().getBottom(), frame().getHeight());
     }
+
+    // Under the program bar.
+    int homeTop() { return frame().getProgramBar().getBottom(); }
 };
 } // namespace
 
@@ -98,10 +104,15 @@ TEST_F (EditorKeyboardPlace, ALiftedBarFollowsZoomAndSize)
         { "zoom 0.5 and back to 1", 200, [this] { zoomTo (100); zoomTo (344); }, { 0, 268, 1000, 172 }, 268 },
         { "zoom 0.5 with the bar at the top: stays", 444, [this] { zoomTo (100); }, { 0, 24, 1000, 172 }, 24 },
         { "800 x 600: scaled with the bar", 200, [this] { editor->setSize (800, 600); }, { 0, 214, 800, 137 }, 214 },
-        { "454 x 298: scaled with the bar", 200, [this] { editor->setSize (454, 298); }, { 0, 122, 454, 78 }, 122 },
-        { "454 x 298 with the bar low: held at the lowest it may go", 140, [this] { editor->setSize (454, 298); },
-          { 0, 143, 454, 78 }, 143 },
-        { "height only: stays", 200, [this] { editor->setSize (1000, 500); }, { 0, 268, 1000, 172 }, 268 },
+        // At 454 x 298 the bars shrink to fit under the panel (scale 0.242).
+        { "454 x 298: scaled with the bar", 200, [this] { editor->setSize (454, 298); }, { 0, 65, 454, 41 }, 65 },
+        { "454 x 298 with the bar low: scaled with the bar", 140, [this] { editor->setSize (454, 298); },
+          { 0, 79, 454, 41 }, 79 },
+        // 500 high: the panel shows at the zoom that fits, home at 328 is too
+        // close, and the bar waits there; a taller editor brings it back.
+        { "height only: home comes too close", 200, [this] { editor->setSize (1000, 500); }, { 0, 328, 1000, 172 }, 328 },
+        { "height only and back", 200, [this] { editor->setSize (1000, 500); editor->setSize (1000, 644); },
+          { 0, 268, 1000, 172 }, 268 },
         { "bank view opened and closed", 200,
           [this] {
               frame().toggleBanksPanel();
@@ -112,7 +123,8 @@ TEST_F (EditorKeyboardPlace, ALiftedBarFollowsZoomAndSize)
         { "MIDI setup page opened and closed", 200, [this] { frame().toggleMidiSettings(); frame().closeMidiSettings(); },
           { 0, 268, 1000, 172 }, 268 },
         { "never dragged, zoom 0.5", 0, [this] { zoomTo (100); }, { 0, 303, 1000, 172 }, 303 },
-        { "never dragged, 800 x 600", 0, [this] { editor->setSize (800, 600); }, { 0, 468, 800, 137 }, 468 },
+        // 600 high is 5 pixels short for the panel at zoom 1: it shows at 98 %.
+        { "never dragged, 800 x 600", 0, [this] { editor->setSize (800, 600); }, { 0, 463, 800, 137 }, 463 },
     };
 
     for (const auto& c : cases)
@@ -189,16 +201,44 @@ TEST_F (EditorKeyboardPlace, TheStoredPlaceReadByTheFirstEditor)
     }
 }
 
-// editor_keyboard_lifted.png: an editor 500 high, too short for the bar at
-// its home, with the bar lifted to its bottom edge, opened again.
+// editor_keyboard_lifted.png: an editor 500 high, where the panel shows at
+// the zoom that fits, with the bar lifted by 140 over it, opened again.
 TEST_F (EditorKeyboardPlace, SheetOfAShortEditorWithTheBarLifted)
 {
     openEditor (1000, 500, 1000);
     dragBarBy (-140);
     reopen();
-    ASSERT_EQ (barBounds(), juce::Rectangle<int> (0, 328, 1000, 172));
+    ASSERT_EQ (barBounds(), juce::Rectangle<int> (0, 188, 1000, 172));
     settleLayout();
     bar().setStatusText ("SEQUENTIAL:  PROPHET~5/10 ON-LINE");
     EXPECT_TRUE (writePng (editor->createComponentSnapshot (editor->getLocalBounds()),
                            sheetsFolder().getChildFile ("editor_keyboard_lifted.png")));
+}
+
+// Lifted at the default size (its top strip dragged up to y 300), then the
+// editor is made smaller: dragged down as far as it goes, through its top
+// strip where it is drawn, the bar is home under the program bar, and stays
+// there when the editor grows again.
+TEST_F (EditorKeyboardPlace, ALiftedBarDraggedDownAsFarAsItGoesIsHomeAtEverySize)
+{
+    for (const auto& size : { juce::Point<int> { 700, 450 }, juce::Point<int> { 454, 298 } })
+    {
+        SCOPED_TRACE (size.toString());
+        openShownAt (1000, 644, 1000);
+        dragBarBy (300 - 468);
+        ASSERT_EQ (bar().getY(), 300);
+
+        editor->setSize (size.x, size.y);
+        settleLayout();
+        ASSERT_LT (bar().getY(), homeTop()) << "lifted over the panel";
+
+        const juce::Point<int> topStrip { 100, (int) (10.0f * bar().getScale()) };
+        EXPECT_EQ (dragWhereDrawn (bar(), topStrip, size.y), &bar());
+        EXPECT_EQ (bar().getY(), homeTop());
+        expectWithinDragLimits();
+
+        editor->setSize (1000, 644);
+        EXPECT_EQ (bar().getY(), 468);
+        editor.reset();
+    }
 }

@@ -26,22 +26,13 @@ protected:
     {
         editor.reset();
         skipAboutPage();
-        openEditor (1000, 644, smallestZoom || size.height < 644 ? 380 : 1000);
         // as the host sizes it (a stored size may be refused for the display's)
-        editor->setSize (size.width, size.height);
-        editor->setVisible (true);   // found by a click only when shown
+        openShownAt (size.width, size.height, smallestZoom || size.height < 644 ? 380 : 1000);
         ASSERT_EQ (editor->getBounds(), juce::Rectangle<int> (0, 0, size.width, size.height));
-        settleLayout();
     }
 
-    // c's area in the editor's coordinates, through every scaling on the way.
-    juce::Rectangle<int> inEditor (juce::Component& c, juce::Rectangle<int> area)
-    {
-        return editor->getLocalArea (&c, area);
-    }
-
-    // Every visible component of the page (a list, a text field or a front
-    // panel is checked as a whole) and every area it draws itself lies
+    // The page itself, every visible component of it (a list, a text field or
+    // a front panel is checked as a whole) and every area it draws itself lie
     // inside the editor, and every component that takes clicks is what the
     // editor finds at its centre. One line per fault.
     juce::StringArray faultsOf (juce::Component& page, const std::vector<juce::Rectangle<int>>& drawnAreas)
@@ -50,6 +41,8 @@ protected:
         const auto inside = [this] (juce::Component& c, juce::Rectangle<int> area) {
             return editor->getLocalBounds().contains (inEditor (c, area));
         };
+        if (! inside (page, page.getLocalBounds()))
+            faults.add (describe (page) + " itself reaches past the editor at " + inEditor (page, page.getLocalBounds()).toString());
         forEachShown (page, [&] (juce::Component& c) {
             if (! inside (c, c.getLocalBounds()))
                 faults.add (describe (c) + " cut at " + inEditor (c, c.getLocalBounds()).toString());
@@ -110,18 +103,6 @@ protected:
         }
     }
 
-    // Clicks at the centre of c as it is drawn: the press and the release go
-    // to whatever the editor finds there, as the window would send them.
-    void clickWhereDrawn (juce::Component& c)
-    {
-        const auto centre = inEditor (c, c.getLocalBounds()).getCentre();
-        auto* hit = editor->getComponentAt (centre);
-        ASSERT_NE (hit, nullptr);
-        ASSERT_FALSE (hit->isCurrentlyBlockedByAnotherModalComponent());
-        const auto local = hit->getLocalPoint (editor.get(), centre);
-        clickAt (*hit, local.x, local.y);
-        pumpPendingMessages();
-    }
 };
 
 // What each page draws itself besides its children, in its own coordinates.

@@ -14,6 +14,8 @@ public:
     static constexpr int kDragging = 321;
     static constexpr int kReleased = 322;
     static constexpr int kGripX = 39;
+    // The least zoom a drag gives.
+    static constexpr float kLeastZoom = 0.5f;
 
     CorButton();
 
@@ -28,7 +30,7 @@ public:
     int getHeightValue() const { return heightValue; }
     bool isZoomDragging() const { return mode == kZoomDrag; }
 
-    // The frame's zoom for a reported height: 0.5 to 1.0.
+    // The frame's zoom for a reported height: kLeastZoom to 1.0.
     static float zoomForHeight (int heightValue);
 
     void mouseMove (const juce::MouseEvent&) override;

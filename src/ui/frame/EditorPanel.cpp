@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-EditorPanel::EditorPanel (KorvexAudioProcessor& processor) : hub (processor.getHub())
+EditorPanel::EditorPanel (KorvexAudioProcessor& processor) : hub (processor.getHub()), zoom (hub.getZoom())
 {
     scrollBar = std::make_unique<HorScrollClass> (kPanelWidth);
     addChildComponent (*scrollBar);
@@ -15,7 +15,7 @@ EditorPanel::EditorPanel (KorvexAudioProcessor& processor) : hub (processor.getH
     setBufferedToImage (true);
     setOpaque (true);
 
-    surface = std::make_unique<EditSurface> (processor, hub.getZoom());
+    surface = std::make_unique<EditSurface> (processor, zoom);
     addAndMakeVisible (*surface);
     surface->setShadingColour (juce::Colour (0xaa030403));
 }
@@ -52,7 +52,7 @@ void EditorPanel::layoutNow()
     updateScrollBar();
 
     const int w = getWidth(), h = getHeight();
-    const float z = hub.getZoom();
+    const float z = zoom;
 
     zoomCorner.toFront (false);
     zoomCorner.setBounds (w - 50, h - kScrollBarHeight, 50, kScrollBarHeight);
@@ -68,7 +68,7 @@ void EditorPanel::layoutNow()
 
 bool EditorPanel::panelFits() const
 {
-    return (float) getWidth() > hub.getZoom() * (float) kPanelWidth;
+    return (float) getWidth() > zoom * (float) kPanelWidth;
 }
 
 void EditorPanel::updateScrollBar()
@@ -82,7 +82,7 @@ void EditorPanel::updateScrollBar()
 
     // Whole panel pixels, rounded up, so its right edge can always be reached.
     const int w = getWidth(), h = getHeight();
-    const float z = hub.getZoom();
+    const float z = zoom;
     scrollBar->setMaximum ((int) std::ceil ((float) kPanelWidth - (float) w / z));
     scrollBar->setBounds (0, h - kScrollBarHeight, w - 52, kScrollBarHeight);
     scrollBar->toFront (false);
@@ -92,7 +92,7 @@ void EditorPanel::updateScrollBar()
 
 void EditorPanel::scrollContent (int position)
 {
-    const float z = hub.getZoom();
+    const float z = zoom;
     surface->setScale (z);
     surface->setTopLeftPosition (-(int) (z * (float) position), 0);
 }

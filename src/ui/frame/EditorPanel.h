@@ -33,6 +33,11 @@ public:
     ~EditorPanel() override;
 
     EditSurface& getSurface() { return *surface; }
+
+    // The zoom the panel is shown at: the user's, or less where the editor
+    // is too short for it (the frame decides). The user's stays in the hub.
+    float getZoom() const { return zoom; }
+    void setZoom (float shownZoom) { zoom = shownZoom; }
     CorButton& getZoomCorner() { return zoomCorner; }
     HorScrollClass& getScrollBar() { return *scrollBar; }
 
@@ -60,6 +65,7 @@ private:
     bool panelFits() const;
 
     MidiCntrState& hub;
+    float zoom;
     std::unique_ptr<EditSurface> surface;
     int rememberedHeight = 0;
     CorButton zoomCorner;

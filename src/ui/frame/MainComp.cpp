@@ -3,6 +3,7 @@
 #include "plugin/KorvexAudioProcessor.h"
 #include "library/BankViewActions.h"
 #include "library/GroupTransferControl.h"
+#include "ui/controls/DesktopDisplay.h"
 #include "ui/controls/MsgCont.h"
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditBar.h"
@@ -92,10 +93,10 @@ void MainComp::storeDisplayArea()
 {
     // With no display the frame state keeps what it had (1920 x 1040 at first).
     auto& state = hub.getFrameState();
-    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (getScreenBounds()))
+    if (const auto area = DesktopDisplay::userAreaFor (getScreenBounds()))
     {
-        state.userAreaWidth = display->userArea.getWidth();
-        state.userAreaHeight = display->userArea.getHeight();
+        state.userAreaWidth = area->getWidth();
+        state.userAreaHeight = area->getHeight();
     }
 }
 

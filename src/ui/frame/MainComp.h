@@ -226,6 +226,8 @@ private:
 
     // the keyboard bar's place (MainComp_KeyboardPlace.cpp)
     int keyboardHomeTop() const;
+    // The bar's scale under the panel (MainViewFit), whatever window is open.
+    float keyboardScaleUnderPanel() const;
     int keyboardTopUnderPanel() const;
     void settleKeyboardBar();
     void storeKeyboardPlace();

@@ -68,6 +68,7 @@ MainComp::WindowRow MainComp::bankViewWindowRow()
         view.layoutForSize (w, (int) ((float) (h - kToolBarHeight) - kKeyboardShownHeight * s));
         view.toFront (false);
         frame.keyboardBar->setScaleAndBounds (s, view.getBottom(), w, kKeyboardHeight);
+        frame.keyboardBar->setHomeTop (view.getBottom());
     };
 
     row.step = [] (MainComp&, juce::Component& window, int, int delta) {

@@ -7,13 +7,15 @@
 #include "ui/frame/AppBar.h"
 #include "ui/frame/EditBar.h"
 #include "ui/frame/EditorPanel.h"
+#include "ui/frame/MainViewFit.h"
 #include "ui/keyboard/KeyBrd.h"
 
 // The frame from top to bottom: tool bar (24), front-panel host (zoom x 330
 // + 14), program bar (100), keyboard bar (the frame's width, 172 x keyboard
 // scale), unless the user lifted the bar over the panel
-// (MainComp_KeyboardPlace.cpp). A window that replaces the front panel (the
-// bank view) lays the frame out itself.
+// (MainComp_KeyboardPlace.cpp). In a frame too short for that the panel is
+// shown at a smaller zoom and the lower bars shrink (MainViewFit). A window
+// that replaces the front panel (the bank view) lays the frame out itself.
 
 void MainComp::resized()
 {
@@ -49,18 +51,20 @@ void MainComp::layoutChildren()
 void MainComp::applyZoom (float zoom)
 {
     auto& corner = panelHost->getZoomCorner();
+    const auto fit = MainViewFit::forEditor (getWidth(), getHeight(), zoom);
     if (corner.getEvent() != CorButton::kPressed)
     {
         const int w = getWidth();
-        const float s = hub.getFrameState().keyboardScale;
-        panelHost->setBounds (panelHost->getX(), panelHost->getY(), w, EditorPanel::heightAtZoom (zoom));
+        panelHost->setZoom (fit.zoom);
+        panelHost->setBounds (panelHost->getX(), panelHost->getY(), w, fit.hostHeight);
         panelHost->updateScrollBar();
         corner.toFront (false);
-        programBar->setBounds (0, panelHost->getHeight() + kToolBarHeight, w, kProgramBarHeight);
-        keyboardBar->setScaleAndBounds (s, panelHost->getBottom() + kProgramBarHeight, w, kKeyboardHeight);
+        programBar->setBounds (0, panelHost->getHeight() + kToolBarHeight, w, fit.programBarHeight);
+        keyboardBar->setScaleAndBounds (fit.keyboardScale, programBar->getBottom(), w, kKeyboardHeight);
+        keyboardBar->setHomeTop (keyboardHomeTop());
         keyboardBar->setTopLeftPosition (0, keyboardTopUnderPanel());
     }
-    corner.setPercent ((int) (zoom * 100.0f));
+    corner.setPercent ((int) (fit.zoom * 100.0f));
     corner.repaint();
 }
 

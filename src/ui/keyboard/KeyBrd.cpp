@@ -126,17 +126,17 @@ void KeyBrd::startDrag (int y)
     dragging = true;
 }
 
-int KeyBrd::limitTop (int top, int editorHeight) const
+int KeyBrd::limitTop (int top, int editorHeight, float barScale, int home)
 {
     // where the two limits cross, the tool bar's wins
-    const auto lowest = (int) ((float) (editorHeight + 18) * scale);
+    const auto lowest = juce::jmax ((int) ((float) (editorHeight + 18) * barScale), home);
     return juce::jmax (kTopmost, juce::jmin (top, lowest));
 }
 
 void KeyBrd::dragTo (int y)
 {
     if (dragging)
-        setTopLeftPosition (0, limitTop (getY() + y - dragStartY, hub.getEditorHeight()));
+        setTopLeftPosition (0, limitTop (getY() + y - dragStartY, hub.getEditorHeight(), scale, homeTop));
 }
 
 void KeyBrd::endDrag()

@@ -41,9 +41,14 @@ public:
     // drawn to its right edge. It is brought to the front of its siblings.
     void setScaleAndBounds (float scale, int y, int width, int height);
     float getScale() const { return scale; }
-    // A top kept within the drag limits: from the tool bar's bottom down to
-    // (editor height + 18) x scale.
-    int limitTop (int top, int editorHeight) const;
+    // Where the bar belongs (the frame sets it whenever it places the bar):
+    // a drag goes down at least that far, so a bar dragged down as far as it
+    // goes is home.
+    void setHomeTop (int top) { homeTop = top; }
+    // A top kept within the drag limits of a bar at that scale: from the tool
+    // bar's bottom down to (editor height + 18) x scale, or to its home where
+    // that lies lower.
+    static int limitTop (int top, int editorHeight, float scale, int homeTop);
 
     void setStatusText (const juce::String& text);
     const juce::String& getStatusText() const { return statusText; }
@@ -96,6 +101,7 @@ private:
     juce::Image stripPicture;
     bool dragging = false;
     int dragStartY = 0;
+    int homeTop = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyBrd)
 };
