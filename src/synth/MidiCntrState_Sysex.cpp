@@ -197,7 +197,6 @@ void MidiCntrState::storeReceivedProgram (int bank, int prog, const ProgramRecor
         return;
     }
 
-    receiveConversation.completed();
     postMessageCode (MessageCode::programStored);
     postMessageCode (MessageCode::bulkReceiveDone);
 }

@@ -23,11 +23,6 @@ void ReceiveConversation::requested (int location, juce::uint32 now)
     requestedAt = now;
 }
 
-void ReceiveConversation::completed()
-{
-    awaited = -1;
-}
-
 void ReceiveConversation::abandon (juce::uint32 now)
 {
     forgetExpired (now);
@@ -44,7 +39,7 @@ ReceiveConversation::DumpRole ReceiveConversation::dumpArrived (int location, ju
     {
         if (location != awaited)
             return DumpRole::ignored;
-        awaited = -1;   // until the next request
+        awaited = -1;   // until the next request (none after the last program)
         ++programsReceived;
         expectCopies (location, now);
         return DumpRole::receivedProgram;

@@ -31,8 +31,6 @@ public:
     void begin();
     // A request for `location` went out at `now`; its dump is awaited.
     void requested (int location, juce::uint32 now);
-    // The last program arrived: the receive is complete.
-    void completed();
     // The receive ends; the answer it still awaited may yet come.
     void abandon (juce::uint32 now);
 
