@@ -20,9 +20,9 @@
 //
 // Answers go out at once (on the plug-in's sending thread, from inside the
 // send), wait until the test pumps them (a slow synthesizer), or never come
-// (a synthesizer that stopped answering); each may come more than once. What it sends of its own goes at
-// once on the calling thread. Deliveries never overlap: together they are the
-// one MIDI input thread.
+// (a synthesizer that stopped answering); each may come more than once.
+// What it sends of its own goes at once on the calling thread. Deliveries
+// never overlap: together they are the one MIDI input thread.
 class SimulatedSynth : public MidiDeviceSystem
 {
 public:
