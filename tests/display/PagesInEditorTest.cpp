@@ -22,10 +22,7 @@ protected:
         ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "runs under a virtual display";
         skipAboutPage();
         openEditor (1000, 644);
-        editor->setTopLeftPosition (20, 20);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        editor->toFront (true);
+        showOnDesktop();
         settleLayout();
         // the synthesizer's global dump answers the editor's request
         pumpMessagesUntil ([this] { return frame().getKeyboardBar().getStatusText().contains ("ON-LINE"); }, 3000);
