@@ -20,10 +20,7 @@ TEST_F (EditorFrameTest, TheFirstAboutPageHasTheKeysOnceTheEditorIsShown)
     about->stopDisplayTime();   // it stays until Escape
     EXPECT_FALSE (about->hasKeyboardFocus (false));
 
-    editor->setTopLeftPosition (20, 20);
-    editor->addToDesktop (0);
-    editor->setVisible (true);
-    editor->toFront (true);
+    showOnDesktop();
     ASSERT_TRUE (pumpMessagesUntil ([&] { return about->hasKeyboardFocus (false); }, 5000));
 
     ASSERT_TRUE (keyboard.press ("Escape"));

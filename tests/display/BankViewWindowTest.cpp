@@ -4,7 +4,6 @@
 // (sheets/library/editor-*.png) for a person to look at.
 
 #include "FakeKeyboard.h"
-#include "TwoEditorWindows.h"
 
 #include "support/HandClock.h"
 #include "support/MessagePump.h"
@@ -12,8 +11,6 @@
 #include "library/BankComp.h"
 #include "library/GroupTransferControl.h"
 #include "library/WriteSnd.h"
-#include "ui/frame/AppBar.h"
-#include "ui/frame/FrameCommands.h"
 #include "ui/frame/KorvexAudioProcessorEditor.h"
 #include "ui/frame/MainComp.h"
 #include "ui/keyboard/KeyBrd.h"
@@ -136,37 +133,4 @@ TEST (BankViewWindow, OpenedByKeyTransferringAndWritingInARealWindow)
 
     editor.reset();
     EXPECT_FALSE (rig.hub.getGroupTransfer().active.load());
-}
-
-// Two instances of the plug-in, each editor in its own window (side by side,
-// so that a click lands where it is aimed). While the first receives, a
-// click on its BANKS lands on the progress box, while the same click in the
-// second editor opens that editor's bank view.
-TEST (BankViewWindow, ATransferLeavesAnotherInstancesEditorFree)
-{
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
-    ProcessorRig first, second;
-    HandClock clock (first.hub);
-    first.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
-    auto a = showEditor (first, 0, 0);
-    auto b = showEditor (second, 500, 0);
-    auto& frameA = a->getMainComp();
-    auto& frameB = b->getMainComp();
-    pumpMessagesFor (100);
-
-    frameA.startGroupTransfer (7, 0);
-    auto* box = frameA.getGroupTransfer().getProgressBox();
-    ASSERT_NE (box, nullptr);
-
-    clickThroughWindow (*a, *frameA.getToolBar().findButton (ToolbarCommand::banks));
-    EXPECT_FALSE (frameA.isOpen (FrameWindow::bankView));
-
-    clickThroughWindow (*b, *frameB.getToolBar().findButton (ToolbarCommand::banks));
-    EXPECT_TRUE (frameB.isOpen (FrameWindow::bankView)) << "the second editor takes its clicks";
-    EXPECT_NE (frameA.getGroupTransfer().getProgressBox(), nullptr);
-
-    clickThroughWindow (*a, box->getCancelButton());
-    EXPECT_EQ (frameA.getGroupTransfer().getProgressBox(), nullptr);
-    clickThroughWindow (*a, *frameA.getToolBar().findButton (ToolbarCommand::banks));
-    EXPECT_TRUE (frameA.isOpen (FrameWindow::bankView)) << "the first editor's clicks work again";
 }

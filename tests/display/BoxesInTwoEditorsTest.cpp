@@ -1,10 +1,13 @@
 // Two instances of the plug-in, each editor in its own window: the message
-// box or the about page in the first blocks the first only. Clicks go
-// through the windows and keys are typed on the display's keyboard.
+// box, the about page or a transfer's progress box in the first blocks the
+// first only. Clicks go through the windows and keys are typed on the
+// display's keyboard.
 
 #include "FakeKeyboard.h"
 #include "TwoEditorWindows.h"
 
+#include "library/GroupTransferControl.h"
+#include "support/HandClock.h"
 #include "ui/controls/MsgCont.h"
 #include "ui/frame/AppBar.h"
 #include "ui/frame/FrameCommands.h"
@@ -16,7 +19,18 @@
 
 namespace
 {
-enum class Box { message, about };
+enum class Box { message, about, progress };
+
+const char* nameOf (Box box)
+{
+    switch (box)
+    {
+        case Box::message: return "message box";
+        case Box::about: return "about page";
+        case Box::progress: return "progress box";
+    }
+    return "";
+}
 
 juce::Component* showBox (MainComp& frame, Box box)
 {
@@ -25,13 +39,37 @@ juce::Component* showBox (MainComp& frame, Box box)
         frame.showMessage ("No MIDI Out Port is open: nothing was sent.");
         return frame.getMessageBox();
     }
+    if (box == Box::progress)
+    {
+        frame.startGroupTransfer (7, 0);   // a receive the synthesizer does not answer yet
+        return frame.getGroupTransfer().getProgressBox();
+    }
     frame.runCommand (968);   // FILE menu "About"
     return frame.findWindow (FrameWindow::about);
 }
 
 bool isShown (MainComp& frame, Box box)
 {
-    return box == Box::message ? frame.getMessageBox() != nullptr : frame.isOpen (FrameWindow::about);
+    switch (box)
+    {
+        case Box::message: return frame.getMessageBox() != nullptr;
+        case Box::progress: return frame.getGroupTransfer().getProgressBox() != nullptr;
+        case Box::about: break;
+    }
+    return frame.isOpen (FrameWindow::about);
+}
+
+// The button that closes the box: OK, or a transfer's CANCEL. The about
+// page has none: any click closes it.
+juce::Component* closingButton (MainComp& frame, Box box)
+{
+    switch (box)
+    {
+        case Box::message: return &frame.getMessageBox()->getOkButton();
+        case Box::progress: return &frame.getGroupTransfer().getProgressBox()->getCancelButton();
+        case Box::about: break;
+    }
+    return nullptr;
 }
 
 void tap (FakeKeyboard& keyboard, const std::string& key)
@@ -67,10 +105,13 @@ bool focusKeyStrip (MainComp& frame)
 TEST (BoxesInTwoEditors, ClicksInAnotherInstancesEditorReachItsControls)
 {
     ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
-    for (const auto box : { Box::message, Box::about })
+    for (const auto box : { Box::message, Box::about, Box::progress })
     {
-        SCOPED_TRACE (box == Box::message ? "message box" : "about page");
+        SCOPED_TRACE (nameOf (box));
         ProcessorRig first, second;
+        HandClock clock (first.hub);   // a held answer never runs out by itself
+        if (box == Box::progress)
+            first.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
         auto a = showEditor (first, 0, 0);
         auto b = showEditor (second, 500, 0);
         auto& frameA = a->getMainComp();
@@ -84,10 +125,10 @@ TEST (BoxesInTwoEditors, ClicksInAnotherInstancesEditorReachItsControls)
 
         clickThroughWindow (*a, *frameA.getToolBar().findButton (ToolbarCommand::banks));
         EXPECT_FALSE (frameA.isOpen (FrameWindow::bankView));
-        if (box == Box::message)
+        if (auto* button = closingButton (frameA, box))
         {
             EXPECT_TRUE (isShown (frameA, box));
-            clickThroughWindow (*a, frameA.getMessageBox()->getOkButton());
+            clickThroughWindow (*a, *button);
         }
         EXPECT_FALSE (isShown (frameA, box));
 
@@ -108,7 +149,7 @@ TEST (BoxesInTwoEditors, TheBoxKeepsOnlyItsOwnEditorsKeys)
     ASSERT_TRUE (keyboard.isOpen());
     for (const auto box : { Box::message, Box::about })
     {
-        SCOPED_TRACE (box == Box::message ? "message box" : "about page");
+        SCOPED_TRACE (nameOf (box));
         ProcessorRig first, second;
         first.hub.closeInput();   // the synthesizer's answers change nothing meanwhile
         second.hub.closeInput();

@@ -24,10 +24,7 @@ protected:
         silenceSynth();
         hub().setMidiChannel (5);   // where a status byte built from channel - 1 differs
         openEditor();
-        editor->setTopLeftPosition (20, 20);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        editor->toFront (true);
+        showOnDesktop();
     }
 
     void TearDown() override

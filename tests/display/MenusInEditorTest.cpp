@@ -30,10 +30,7 @@ protected:
         silenceSynth();
         openEditor();
         editor->setSize (size.width, size.height);
-        editor->setTopLeftPosition (20, 20);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        editor->toFront (true);
+        showOnDesktop();
         settleLayout();
     }
 

@@ -4,6 +4,7 @@
 // button.
 
 #include "FakeKeyboard.h"
+#include "WindowClick.h"
 
 #include "ui/EditorFrameFixture.h"
 #include "ui/SheetOutput.h"
@@ -21,10 +22,7 @@ protected:
         ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "runs under a virtual display";
         skipAboutPage();
         openEditor (1000, 644);
-        editor->setTopLeftPosition (20, 20);
-        editor->addToDesktop (0);
-        editor->setVisible (true);
-        editor->toFront (true);
+        showOnDesktop();
         settleLayout();
         // the synthesizer's global dump answers the editor's request
         pumpMessagesUntil ([this] { return frame().getKeyboardBar().getStatusText().contains ("ON-LINE"); }, 3000);
@@ -117,15 +115,7 @@ TEST_F (PagesInEditor, EscapeTypedClosesTheMidiSetupPageAfterAClickOnIt)
     ASSERT_TRUE (pumpMessagesUntil ([this] { return frame().isOpen (FrameWindow::midiSetup); }, 3000));
     auto* page = frame().windowAs<MIDI_Setup> (FrameWindow::midiSetup);
     // a real click on the computer-key option, through the window
-    auto* peer = editor->getPeer();
-    ASSERT_NE (peer, nullptr);
-    const auto at = editor->getLocalPoint (&page->getComputerKeysBox(), juce::Point<int> (8, 8)).toFloat();
-    const auto source = juce::MouseInputSource::InputSourceType::mouse;
-    const auto now = juce::Time::currentTimeMillis();
-    peer->handleMouseEvent (source, at, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-                            juce::MouseInputSource::defaultPressure, 0.0f, now);
-    peer->handleMouseEvent (source, at, juce::ModifierKeys(), juce::MouseInputSource::defaultPressure, 0.0f, now + 10);
-    pumpPendingMessages();
+    clickThroughWindow (*editor, page->getComputerKeysBox(), juce::Point<int> (8, 8));
     EXPECT_TRUE (page->getComputerKeysBox().isChecked());
     EXPECT_TRUE (strip.hasKeyboardFocus (false));
 

@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,12 +51,13 @@ public:
     // what a gesture carried read this one.
     std::string beginsAndValues() const { return summaryOf ("bv"); }
 
-    // The value of the last 'v' event, or -1 when there is none.
-    float lastValue() const
+    // The value of the last 'v' event (of that parameter, when one is
+    // given), or -1 when there is none.
+    float lastValue (std::optional<int> index = std::nullopt) const
     {
         const auto all = getEvents();
         for (auto e = all.rbegin(); e != all.rend(); ++e)
-            if (e->kind == 'v')
+            if (e->kind == 'v' && (! index.has_value() || e->index == *index))
                 return e->value;
         return -1.0f;
     }

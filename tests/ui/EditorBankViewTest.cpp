@@ -170,15 +170,8 @@ TEST_F (EditorBankView, EditsOnTheSmallPanelShowOnTheMainPanel)
     ASSERT_TRUE (rig.settle());
     EXPECT_EQ (rig.synth.takeReceived(), join<Bytes> ({ fullNrpn (5, kSawA, 0), { { 0xB4, 38, 1 }, { 0xB4, 38, 0 } },
                                                         fullNrpn (5, kCutoff, 82) }));
-    const auto lastValueFor = [&host] (int index) {
-        float value = -1.0f;
-        for (const auto& e : host.getEvents())
-            if (e.kind == 'v' && e.index == index)
-                value = e.value;
-        return value;
-    };
-    EXPECT_FLOAT_EQ (lastValueFor (kSawAHost), 0.0f);
-    EXPECT_FLOAT_EQ (lastValueFor (kCutoffHost), 82.0f / 120.0f);
+    EXPECT_FLOAT_EQ (host.lastValue (kSawAHost), 0.0f);
+    EXPECT_FLOAT_EQ (host.lastValue (kCutoffHost), 82.0f / 120.0f);
 }
 
 // Sheets: the small panel edited in the bank view, then the main panel after

@@ -1,11 +1,13 @@
-// The boxes over the frame (the message box, the about page) block their own
-// editor and no other: two instances of the plug-in in one host, each with
-// its editor.
+// The boxes over the frame (the message box, the about page, the progress
+// box of a group transfer) block their own editor and no other: two
+// instances of the plug-in in one host, each with its editor.
 
 #include "EditorSizes.h"
 #include "SheetOutput.h"
 #include "WidgetTestSupport.h"
 
+#include "library/GroupTransferControl.h"
+#include "support/HandClock.h"
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
 #include "ui/controls/MsgCont.h"
@@ -20,7 +22,7 @@
 
 namespace
 {
-enum class Box { message, aboutFromMenu, aboutOnFirstOpening };
+enum class Box { message, aboutFromMenu, aboutOnFirstOpening, progress };
 
 const char* nameOf (Box box)
 {
@@ -29,6 +31,7 @@ const char* nameOf (Box box)
         case Box::message: return "message-box";
         case Box::aboutFromMenu: return "about-page";
         case Box::aboutOnFirstOpening: return "about-page-first-opening";
+        case Box::progress: return "progress-box";
     }
     return "";
 }
@@ -55,13 +58,21 @@ juce::Component* showBox (MainComp& frame, Box box)
             if (auto* page = frame.windowAs<AboutPanel> (FrameWindow::about))
                 page->stopDisplayTime();
             return frame.findWindow (FrameWindow::about);
+        case Box::progress:
+            frame.startGroupTransfer (7, 0);   // a receive the synthesizer does not answer yet
+            return frame.getGroupTransfer().getProgressBox();
     }
     return nullptr;
 }
 
 bool isShown (MainComp& frame, Box box)
 {
-    return box == Box::message ? frame.getMessageBox() != nullptr : frame.isOpen (FrameWindow::about);
+    switch (box)
+    {
+        case Box::message: return frame.getMessageBox() != nullptr;
+        case Box::progress: return frame.getGroupTransfer().getProgressBox() != nullptr;
+        default: return frame.isOpen (FrameWindow::about);
+    }
 }
 } // namespace
 
@@ -69,14 +80,17 @@ bool isShown (MainComp& frame, Box box)
 // at the smallest, default and widest sizes, and the framework is in no
 // modal state; the second editor's BANKS is not blocked and opens its bank
 // view, and the box stays. The first editor is drawn into
-// sheets/boxes/<box>-<width>.png.
+// sheets/boxes/<box>-<width>.png. A transfer's CANCEL frees the first editor.
 TEST (EditorBoxes, ABoxBlocksOnlyItsOwnEditor)
 {
-    for (const auto box : { Box::message, Box::aboutFromMenu, Box::aboutOnFirstOpening })
+    for (const auto box : { Box::message, Box::aboutFromMenu, Box::aboutOnFirstOpening, Box::progress })
         for (const auto& size : kEditorSizes)
         {
             SCOPED_TRACE (testing::Message() << nameOf (box) << " at " << size.width << " x " << size.height);
             ProcessorRig first, second;
+            HandClock clock (first.hub);   // a held answer never runs out by itself
+            if (box == Box::progress)
+                first.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
             auto a = openEditor (first, box == Box::aboutOnFirstOpening);
             auto b = openEditor (second, false);
             a->setSize (size.width, size.height);
@@ -96,7 +110,9 @@ TEST (EditorBoxes, ABoxBlocksOnlyItsOwnEditor)
                     auto* hit = frameA.getComponentAt (x, y);
                     ASSERT_TRUE (hit == shown || shown->isParentOf (hit)) << x << ", " << y;
                 }
-            if (box != Box::aboutOnFirstOpening)   // drawn as the one from the menu
+            // the first opening's page is drawn as the one from the menu; the
+            // progress box among the pages (EditorPagesFit)
+            if (box == Box::message || box == Box::aboutFromMenu)
             {
                 const auto folder = sheetsFolder().getChildFile ("boxes");
                 folder.createDirectory();
@@ -112,6 +128,12 @@ TEST (EditorBoxes, ABoxBlocksOnlyItsOwnEditor)
             EXPECT_TRUE (frameB.isOpen (FrameWindow::bankView));
             EXPECT_FALSE (frameA.isOpen (FrameWindow::bankView));
             EXPECT_TRUE (isShown (frameA, box));
+
+            if (box == Box::progress)
+            {
+                clickAt (frameA.getGroupTransfer().getProgressBox()->getCancelButton(), 5, 5);
+                EXPECT_FALSE (isShown (frameA, box));
+            }
 
             b.reset();
             a.reset();

@@ -30,6 +30,15 @@ protected:
 
     void TearDown() override { editor.reset(); }
 
+    // The editor in a window of its own on the display, in front.
+    void showOnDesktop()
+    {
+        editor->setTopLeftPosition (20, 20);
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+        editor->toFront (true);
+    }
+
     // The synthesizer's answers no longer arrive (its global dump would set
     // the link line and the MIDI channel while a test looks at them).
     void silenceSynth() { rig.hub.closeInput(); }

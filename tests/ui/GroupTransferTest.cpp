@@ -4,11 +4,7 @@
 #include "library/BankViewActions.h"
 #include "library/GroupTransferControl.h"
 #include "support/HandClock.h"
-#include "ui/frame/AppBar.h"
 #include "ui/frame/FileMan.h"
-#include "ui/frame/FrameCommands.h"
-#include "ui/frame/KorvexAudioProcessorEditor.h"
-#include "ui/frame/MainComp.h"
 
 #include <gtest/gtest.h>
 
@@ -345,51 +341,5 @@ TEST (GroupTransfer, ClosingTheEditorEndsTheTransfer)
         r.rig.synth.pumpAnswers();
         pumpMessagesFor (250);
         ASSERT_TRUE (r.rig.settle());
-    }
-}
-
-// Two instances of the plug-in in one host, each with its editor: a receive
-// under way in the first covers only the first. Every point of the first
-// editor lands on its box, at the smallest, default and widest sizes; the
-// second editor's BANKS opens its bank view.
-TEST (GroupTransfer, ATransferBlocksOnlyItsOwnEditor)
-{
-    struct Size { int width, height; };
-    for (const auto size : { Size { 454, 298 }, Size { 1000, 644 }, Size { 2426, 644 } })
-    {
-        ProcessorRig first, second;
-        HandClock clock (first.hub);
-        first.hub.getFrameState().firstOpeningDone = true;
-        second.hub.getFrameState().firstOpeningDone = true;
-        first.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
-        std::unique_ptr<KorvexAudioProcessorEditor> a (static_cast<KorvexAudioProcessorEditor*> (first.processor.createEditor()));
-        std::unique_ptr<KorvexAudioProcessorEditor> b (static_cast<KorvexAudioProcessorEditor*> (second.processor.createEditor()));
-        a->setSize (size.width, size.height);
-        auto& frameA = a->getMainComp();
-        auto& frameB = b->getMainComp();
-        ASSERT_EQ (frameA.getBounds(), juce::Rectangle<int> (0, 0, size.width, size.height));
-
-        frameA.startGroupTransfer (7, 0);
-        auto* box = frameA.getGroupTransfer().getProgressBox();
-        ASSERT_NE (box, nullptr);
-        EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
-
-        for (int x = 0; x < frameA.getWidth(); x += 17)
-            for (int y = 0; y < frameA.getHeight(); y += 13)
-            {
-                auto* hit = frameA.getComponentAt (x, y);
-                ASSERT_TRUE (hit == box || box->isParentOf (hit)) << size.width << ": " << x << ", " << y;
-            }
-
-        auto* banksB = frameB.getToolBar().findButton (ToolbarCommand::banks);
-        ASSERT_NE (banksB, nullptr);
-        EXPECT_FALSE (banksB->isCurrentlyBlockedByAnotherModalComponent());
-        clickAt (*banksB, 5, 5);
-        pumpPendingMessages();
-        EXPECT_TRUE (frameB.isOpen (FrameWindow::bankView)) << size.width;
-        EXPECT_FALSE (frameA.isOpen (FrameWindow::bankView)) << size.width;
-
-        clickAt (box->getCancelButton(), 5, 5);
-        EXPECT_EQ (frameA.getGroupTransfer().getProgressBox(), nullptr);
     }
 }
