@@ -11,8 +11,6 @@
 #include "support/ScratchFolder.h"
 #include "synth/DSI_Program.h"
 
-#include <cstdio>
-
 namespace
 {
 // `count` programs, all different, in twenty categories.

@@ -1,6 +1,7 @@
 #include "library/LibraryFile.h"
 
 #include "storage/AtomicFile.h"
+#include "storage/FileBytes.h"
 
 #include <cstring>
 
@@ -40,30 +41,35 @@ OnDisk read (const juce::File& file)
     if (file == juce::File() || ! file.existsAsFile())
         return found;
 
-    const auto size = file.getSize();
     // The tags around whole records; an empty file is an empty library.
-    const bool wholeRecords = size == 0 || (size >= 2 * kTagSize && (size - 2 * kTagSize) % kProgramBytes == 0);
-    if (size > (juce::int64) ProgramFiles::kMaxBytes || ! wholeRecords)
+    auto holdsWholeRecords = [] (juce::int64 size) {
+        return size == 0 || (size >= 2 * kTagSize && (size - 2 * kTagSize) % kProgramBytes == 0);
+    };
+    const auto size = file.getSize();
+    if (size > (juce::int64) ProgramFiles::kMaxBytes || ! holdsWholeRecords (size))
     {
         found.state = OnDisk::State::damaged;
         return found;
     }
 
-    juce::FileInputStream in (file);
-    if (in.failedToOpen() || (size > 0 && in.readIntoMemoryBlock (found.bytes, (ssize_t) size) != (size_t) size))
+    auto got = FileBytes::readTelling (file, ProgramFiles::kMaxBytes);
+    if (got.unreadable)
     {
         found.state = OnDisk::State::cannotOpen;
-        found.error = in.getStatus().failed() ? in.getStatus().getErrorMessage() : juce::String ("it could not be read whole");
-        found.bytes.reset();
+        found.error = got.error;
         return found;
     }
-    if (size > 0 && classify (found.bytes.getData(), found.bytes.getSize()) != Content::library)
+    // The file read may be a newer one than the size above was of: what was read is judged.
+    const auto& bytes = got.bytes;
+    if (got.tooLarge || ! holdsWholeRecords ((juce::int64) bytes.getSize())
+        || (bytes.getSize() > 0 && classify (bytes.getData(), bytes.getSize()) != Content::library))
     {
         found.state = OnDisk::State::damaged;
         return found;
     }
 
     found.state = OnDisk::State::read;
+    found.bytes = std::move (got.bytes);
     found.records = recordsOf (found.bytes.getData(), found.bytes.getSize());
     return found;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <unordered_map>
 
 namespace
@@ -149,12 +150,17 @@ std::vector<int> matchRecords (const ProgramRecordBlock& before, const ProgramRe
     return match;
 }
 
+std::vector<int> eachInPlace (int count)
+{
+    std::vector<int> places ((size_t) count);
+    std::iota (places.begin(), places.end(), 0);
+    return places;
+}
+
 LibraryVersion LibraryVersion::asRead (ProgramRecordBlock records)
 {
     LibraryVersion version;
-    version.origins.resize ((size_t) recordBlockCount (records));
-    for (size_t n = 0; n < version.origins.size(); ++n)
-        version.origins[n] = (int) n;
+    version.origins = eachInPlace (recordBlockCount (records));
     version.records = std::move (records);
     return version;
 }

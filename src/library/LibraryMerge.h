@@ -25,6 +25,9 @@ using RecordOrigins = std::vector<int>;
 // apart by their places among the other records.
 std::vector<int> matchRecords (const ProgramRecordBlock& before, const ProgramRecordBlock& after);
 
+// 0, 1, ... count - 1: each record where it is, as origins or as places.
+std::vector<int> eachInPlace (int count);
+
 // A version of the library: its records and, for each one, its index in the
 // file as last read (or RecordOrigin::added / imported).
 struct LibraryVersion

@@ -9,14 +9,6 @@ namespace
 {
 using State = LibraryFile::OnDisk::State;
 
-std::vector<int> eachInPlace (int count)
-{
-    std::vector<int> places ((size_t) count);
-    for (int n = 0; n < count; ++n)
-        places[(size_t) n] = n;
-    return places;
-}
-
 // The library as it was given: nothing changed.
 LibraryStore::Synced unchanged (LibraryStore::Synced synced, const ProgramRecordBlock& library,
                                 const RecordOrigins& origins, bool unsaved)

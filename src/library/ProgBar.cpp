@@ -29,10 +29,10 @@ ProgBar::ProgBar (int width, int height)
 
 void ProgBar::resized()
 {
-    boxX = (getWidth() - boxWidth) / 2;
-    boxY = (getHeight() - boxHeight) / 2;
+    const int boxX = (getWidth() - kBoxWidth) / 2;
+    const int boxY = (getHeight() - kBoxHeight) / 2;
     barBackground.setBounds (boxX, boxY, kBarWidth, kBarHeight);
-    barFill.setBounds (boxX, boxY, value * kPixelsPerSlot, kBarHeight);
+    placeFill();
     locationLabel.setBounds (boxX, boxY + 40, 220, 24);
     cancelButton.setTopLeftPosition (boxX + 319, boxY + 40);
 }
@@ -42,7 +42,12 @@ void ProgBar::setProgress (int newValue, const juce::String& newText)
     value = juce::jlimit (minimum, maximum, newValue);
     text = newText;
     locationLabel.setText (text, juce::dontSendNotification);
-    barFill.setBounds (boxX, boxY, value * kPixelsPerSlot, kBarHeight);
+    placeFill();
+}
+
+void ProgBar::placeFill()
+{
+    barFill.setBounds (barBackground.getBounds().withWidth (value * kPixelsPerSlot));
 }
 
 void ProgBar::paint (juce::Graphics& g)

@@ -37,14 +37,13 @@ public:
     void resized() override;
 
 private:
+    // The fill starts where the bar does, as long as the value says.
+    void placeFill();
+
     int value = 0;
     const int minimum = 0, maximum = 40;
     juce::String text;
     QelBut cancelButton { "CANCEL", kCancelId, QelBut::kPictureFace };
     juce::Label locationLabel { "-", "-" };
     juce::TextButton barBackground, barFill;
-    int boxX = 0;
-    const int boxHeight = kBoxHeight;
-    int boxY = 0;
-    const int boxWidth = kBoxWidth;
 };

@@ -14,20 +14,30 @@ Found readTelling (const juce::File& file, size_t maxBytes)
         return found;
 
     juce::FileInputStream in (file);
-    if (in.failedToOpen())
+    if (! in.failedToOpen())
     {
-        found.unreadable = true;
-        return found;
+        const auto length = (juce::uint64) in.getTotalLength();
+        found.tooLarge = length > (juce::uint64) maxBytes;
+
+        // Another writer may rename a new file over the name at any moment:
+        // the file opened is read to its end, whatever size the name showed.
+        // One that shrinks while it is read gives what was there.
+        juce::MemoryOutputStream out (found.bytes, false);
+        if (! found.tooLarge)
+            out.preallocate ((size_t) length);
+        char chunk[8192];
+        for (int got; ! found.tooLarge && (got = in.read (chunk, (int) sizeof (chunk))) > 0;)
+        {
+            found.tooLarge = out.getDataSize() + (size_t) got > maxBytes;
+            if (! found.tooLarge)
+                out.write (chunk, (size_t) got);
+        }
     }
 
-    const auto length = in.getTotalLength();
-    if (length <= 0 || (juce::uint64) length > (juce::uint64) maxBytes)
-        return found;
-
-    // A file that shrinks while it is read gives what was there.
-    in.readIntoMemoryBlock (found.bytes, (ssize_t) length);
     found.unreadable = in.getStatus().failed();
     if (found.unreadable)
+        found.error = in.getStatus().getErrorMessage();
+    if (found.unreadable || found.tooLarge)
         found.bytes.reset();
     return found;
 }

@@ -1,8 +1,5 @@
 #include "storage/LinkTarget.h"
 
-#include <climits>
-#include <unistd.h>
-
 namespace LinkTarget
 {
 juce::File follow (const juce::File& path)
@@ -11,11 +8,10 @@ juce::File follow (const juce::File& path)
     auto file = path;
     for (int hop = 0; hop < kMostLinks; ++hop)
     {
-        char linked[PATH_MAX];
-        const auto length = ::readlink (file.getFullPathName().toRawUTF8(), linked, sizeof (linked));
-        if (length <= 0 || (size_t) length >= sizeof (linked))
+        const auto linked = file.getNativeLinkedTarget();
+        if (linked.isEmpty())
             return file;
-        file = file.getParentDirectory().getChildFile (juce::String::fromUTF8 (linked, (int) length));
+        file = file.getSiblingFile (linked);
     }
     return file;
 }

@@ -2,13 +2,16 @@
 
 #include "library/LibraryFile.h"
 #include "library/LibraryModel.h"
+#include "storage/FileBytes.h"
 #include "storage/ProgramFiles.h"
 #include "support/DescriptorLimit.h"
 #include "support/FactorySlots.h"
 #include "synth/SysexMessages.h"
 
+#include <atomic>
 #include <cstring>
 #include <functional>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -411,6 +414,49 @@ TEST_F (LibraryFileTest, WhatTheReaderFindsOnTheDisk)
     EXPECT_EQ (found.state, State::cannotOpen);
     EXPECT_EQ (found.error, "Too many open files");
     EXPECT_EQ (recordBlockCount (found.records), 0);
+}
+
+// Other instances replace the file as a whole, a new file renamed over it,
+// while this one reads it unlocked: each read finds one whole version.
+TEST_F (LibraryFileTest, AFileReplacedWhileItIsReadIsReadAsOneWholeVersion)
+{
+    const auto folder = scratch.settingsFolder();
+    folder.createDirectory();
+    const auto file = folder.getChildFile ("shared.p5_l");
+    const Bytes versions[] = { libraryFile ({ factorySlot (0, 0) }),
+                               libraryFile ({ factorySlot (0, 0), factorySlot (0, 1), factorySlot (0, 2), factorySlot (0, 3) }) };
+    const juce::File sources[] = { folder.getChildFile ("small"), folder.getChildFile ("large") };
+    for (int n = 0; n < 2; ++n)
+        writeBytes (sources[n], versions[n]);
+    writeBytes (file, versions[0]);
+
+    std::atomic<bool> done { false };
+    std::atomic<int> replaced { 0 };
+    std::thread writer ([&] {
+        const auto temporary = folder.getChildFile ("next").getFullPathName();
+        for (int n = 0; ! done.load(); ++n)
+            if (::link (sources[n % 2].getFullPathName().toRawUTF8(), temporary.toRawUTF8()) == 0
+                && ::rename (temporary.toRawUTF8(), file.getFullPathName().toRawUTF8()) == 0)
+                ++replaced;
+    });
+
+    auto isAVersion = [&] (const juce::MemoryBlock& bytes) {
+        return bytesOf (bytes) == versions[0] || bytesOf (bytes) == versions[1];
+    };
+    int tornLibraries = 0, tornFiles = 0;
+    // Many reads while many replacements are made, within a bound.
+    for (int n = 0; n < 200000 && (n < 10000 || replaced.load() < 10000); ++n)
+    {
+        const auto found = LibraryFile::read (file);
+        if (found.state != LibraryFile::OnDisk::State::read || ! isAVersion (found.bytes))
+            ++tornLibraries;
+        if (! isAVersion (FileBytes::read (file, ProgramFiles::kMaxBytes)))
+            ++tornFiles;
+    }
+    done = true;
+    writer.join();
+    EXPECT_EQ (tornLibraries, 0) << "library reads";
+    EXPECT_EQ (tornFiles, 0) << "plain reads";
 }
 
 TEST_F (LibraryFileTest, GroupFileDumpsAreNotLimitedToForty)

@@ -388,9 +388,7 @@ TEST (DefaultLibrary, ReadWhenThePageIsMadeAndWrittenOnlyWhenChanged)
     {
         LibraryRig first;
         LibraryRig second;
-        second.page->getList().selectRow (0);
-        second.press (LibClass::kDelete);
-        second.answer (kOk);
+        second.removeRow (0);
         second.page.reset();
         EXPECT_EQ (bytesOf (file).size(), 2u * 128 + 26);
     }
@@ -480,21 +478,8 @@ TEST (DefaultLibrary, EveryChangeReachesTheDiskAtOnce)
     };
     const Case cases[] = {
         { "add", [] (LibraryRig& r) { r.addCurrent ("Added"); }, 41 },
-        { "rename",
-          [] (LibraryRig& r) {
-              r.page->getList().selectRow (3);
-              r.press (LibClass::kRename);
-              r.box().getNameField().setText ("Renamed");
-              r.answer (kOk);
-          },
-          40 },
-        { "delete",
-          [] (LibraryRig& r) {
-              r.page->getList().selectRow (3);
-              r.press (LibClass::kDelete);
-              r.answer (kOk);
-          },
-          39 },
+        { "rename", [] (LibraryRig& r) { r.renameRow (3, "Renamed"); }, 40 },
+        { "delete", [] (LibraryRig& r) { r.removeRow (3); }, 39 },
         { "clear",
           [] (LibraryRig& r) {
               r.press (LibClass::kClearAll);
@@ -553,10 +538,7 @@ TEST (DefaultLibrary, AFailedWriteIsReportedAndLosesNothing)
     EXPECT_TRUE (defaultLibraryFilePath().getParentDirectory().findChildFiles (juce::File::findFiles, false, "*.tmp-*").isEmpty());
 
     // The next change writes the earlier one too.
-    r.page->getList().selectRow (0);
-    r.press (LibClass::kRename);
-    r.box().getNameField().setText ("Renamed");
-    r.answer (kOk);
+    r.renameRow (0, "Renamed");
     EXPECT_FALSE (r.asking());
     EXPECT_EQ (defaultLibraryBytes(), bytesOf (LibraryFile::buildImage (r.model().getRecords())));
     EXPECT_TRUE (r.names().contains ("Added"));
@@ -578,9 +560,7 @@ TEST (DefaultLibrary, TwoInstancesKeepEachOthersChanges)
 
     // B deletes its fourth record: A's addition stays, and B now shows it.
     const auto fourth = factorySlot (1, 3);
-    b.page->getList().selectRow (3);
-    b.press (LibClass::kDelete);
-    b.answer (kOk);
+    b.removeRow (3);
     EXPECT_FALSE (b.asking());
     auto onDisk = [] { return LibraryFile::read (defaultLibraryFilePath()).records; };
     ASSERT_EQ (recordBlockCount (onDisk()), 10);
@@ -591,14 +571,9 @@ TEST (DefaultLibrary, TwoInstancesKeepEachOthersChanges)
     // An instance that read the file before B's next delete renames a
     // record that has moved up on the disk meanwhile.
     LibraryRig stale;
-    stale.page->getList().selectRow (5);
     const auto sixth = recordBlockGetRecord (stale.model().getRecords(), 5);
-    b.page->getList().selectRow (0);
-    b.press (LibClass::kDelete);
-    b.answer (kOk);
-    stale.press (LibClass::kRename);
-    stale.box().getNameField().setText ("Stale rename");
-    stale.answer (kOk);
+    b.removeRow (0);
+    stale.renameRow (5, "Stale rename");
     EXPECT_FALSE (stale.asking());
 
     const auto records = onDisk();
