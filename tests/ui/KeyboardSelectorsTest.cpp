@@ -75,28 +75,35 @@ TEST_F (WheelTest, ModulationWheelSendsController1AndStaysWhereLeft)
     EXPECT_EQ (rig.sent(), Sent ({ { 0xB4, 1, 11 }, { 0xB4, 1, 10 }, { 0xB4, 1, 9 } }));
 }
 
-// A wheel that goes away (the editor closes) while the mouse holds it: a
-// pitch wheel lets go as a release would, so the synthesizer is left in
-// tune; nothing else sends anything.
-TEST_F (WheelTest, APitchWheelThatGoesWhileHeldSendsTheCentre)
+// A wheel that goes away (the editor closes) while a bend it sent is on,
+// held or scrolled: a pitch wheel sends the centre, so the synthesizer is
+// left in tune; nothing else sends anything.
+TEST_F (WheelTest, APitchWheelThatGoesBentSendsTheCentre)
 {
     struct Case
     {
         const char* what;
-        bool pitch, letGo;
+        bool pitch, scrolled, letGo;
         Sent sentWhenItGoes;
     };
     const Case cases[] = {
-        { "pitch wheel held", true, false, { { 0xE4, 0x00, 0x40 } } },
-        { "pitch wheel let go", true, true, {} },
-        { "modulation wheel held", false, false, {} },
+        { "pitch wheel held", true, false, false, { { 0xE4, 0x00, 0x40 } } },
+        { "pitch wheel let go", true, false, true, {} },
+        { "pitch wheel scrolled", true, true, false, { { 0xE4, 0x00, 0x40 } } },
+        { "modulation wheel held", false, false, false, {} },
+        { "modulation wheel scrolled", false, true, false, {} },
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
         auto wheel = placedWheel (c.pitch);
-        wheel->mouseDown (mouseAt (*wheel, 15, 100));
-        wheel->mouseDrag (mouseAt (*wheel, 15, 70));
+        if (c.scrolled)
+            wheel->mouseWheelMove (mouseAt (*wheel, 15, 70), juce::MouseWheelDetails { 0.0f, 0.5f, false, false, false });
+        else
+        {
+            wheel->mouseDown (mouseAt (*wheel, 15, 100));
+            wheel->mouseDrag (mouseAt (*wheel, 15, 70));
+        }
         if (c.letGo)
             wheel->mouseUp (mouseAt (*wheel, 15, 70));
         rig.sent();
@@ -105,7 +112,7 @@ TEST_F (WheelTest, APitchWheelThatGoesWhileHeldSendsTheCentre)
         EXPECT_EQ (rig.sent(), c.sentWhenItGoes);
     }
 
-    // A pitch wheel showing the synthesizer's bend, not held, sends nothing.
+    // A pitch wheel showing the synthesizer's bend sends nothing.
     auto shown = std::make_unique<WheelCnt> (rig.hub, 64, true);
     shown->setWheelValue (100, false);
     shown.reset();

@@ -12,7 +12,9 @@ WheelCnt::WheelCnt (MidiCntrState& h, int initialValue, bool isPitch) : hub (h),
 
 WheelCnt::~WheelCnt()
 {
-    if (pitch && held && bentChannel != 0)
+    // Held or left where a scroll put it, a bend this wheel sent is undone;
+    // one the synthesizer made is its own to undo.
+    if (bentChannel != 0)
         send (kPitchCentre);
 }
 
@@ -27,6 +29,10 @@ void WheelCnt::setWheelValue (int v, bool shouldSend)
 
     if (shouldSend)
         send (v);
+    // At the centre by any road (let go, scrolled back, or a centre from the
+    // synthesizer) no bend of ours is left: the next follows the channel.
+    if (v == kPitchCentre)
+        bentChannel = 0;
     repaint();
 }
 
@@ -41,7 +47,7 @@ void WheelCnt::send (int v)
 
     const int channel = bentChannel != 0 ? bentChannel : hub.getMidiChannel();
     ports.sendPitchBend (channel, v * 128);
-    bentChannel = v == kPitchCentre ? 0 : channel;
+    bentChannel = channel;   // until the wheel is at the centre
 }
 
 void WheelCnt::setScale (float s)
@@ -55,7 +61,6 @@ void WheelCnt::mouseDown (const juce::MouseEvent& e)
 {
     dragStartY = e.y;
     dragStartValue = value;
-    held = true;
 }
 
 void WheelCnt::mouseDrag (const juce::MouseEvent& e)
@@ -67,7 +72,6 @@ void WheelCnt::mouseDrag (const juce::MouseEvent& e)
 
 void WheelCnt::mouseUp (const juce::MouseEvent&)
 {
-    held = false;
     if (pitch)
         setWheelValue (kPitchCentre, true);
 }

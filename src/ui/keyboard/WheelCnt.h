@@ -9,9 +9,11 @@ class MidiCntrState;
 // when let go. The frame also moves a wheel without sending, to show what
 // the synthesizer sends.
 //
-// A bent pitch wheel stays with the channel it was bent on until it is back
-// at the centre, as a held note ends on the channel it started on: a MIDI
-// channel chosen meanwhile leaves no synthesizer bent.
+// A pitch wheel this editor bent stays with the channel it was bent on until
+// it is back at the centre, as a held note ends on the channel it started
+// on: a MIDI channel chosen meanwhile leaves no synthesizer bent. At the
+// centre by any road, a centre shown from the synthesizer too, it follows
+// the channel again.
 class WheelCnt : public juce::Component,
                  public juce::ChangeBroadcaster
 {
@@ -20,8 +22,10 @@ public:
     static constexpr int kPitchCentre = 64;   // pitch bend 8192: where the wheel rests
 
     WheelCnt (MidiCntrState& hub, int initialValue, bool pitch);
-    // A pitch wheel that goes while it is held (the editor closes under the
-    // mouse) lets go as a release would: the synthesizer is not left bent.
+    // A pitch wheel that goes (the editor closes) while a bend it sent is
+    // still on, held or scrolled, sends the centre on that bend's channel: the
+    // synthesizer is not left bent. A bend only shown from the synthesizer
+    // sends nothing.
     ~WheelCnt() override;
 
     // v limited to 0-127; nothing happens when it equals the value. With send,
@@ -53,8 +57,7 @@ private:
     float scale = 1.0f;
     juce::Rectangle<int> baseBounds;
     int dragStartY = 0, dragStartValue = 0;
-    bool held = false;   // between a press and its release
-    int bentChannel = 0;   // the channel the pitch wheel's last bend went to; 0 at the centre
+    int bentChannel = 0;   // the channel of a bend this wheel sent; 0 once the wheel is at the centre
     juce::Image strip;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WheelCnt)
