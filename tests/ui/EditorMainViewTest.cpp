@@ -53,10 +53,11 @@ struct ViewCase
     int cornerDrag, storedZoomAfter, percentAfter;
 };
 
-// A drag up at zoom 100 %, down at 50 %. At 454 x 298 nothing larger than
-// 50 % fits: a drag down stores the user's zoom, the panel stays at 50 %.
+// A drag up at zoom 100 %, down at 50 %. At 454 x 298 the panel shows 50 %
+// whatever the zoom, and a drag cannot show less: neither drag changes what
+// shows, so neither changes the stored zoom.
 const ViewCase kViewCases[] = {
-    { 454, 298, 1000, -20, 500, 50 },  { 454, 298, 500, 20, 560, 50 },
+    { 454, 298, 1000, -20, 1000, 50 }, { 454, 298, 500, 20, 500, 50 },
     { 700, 450, 1000, -20, 521, 52 },  { 700, 450, 500, 20, 560, 56 },
     { 1000, 644, 1000, -20, 939, 93 }, { 1000, 644, 500, 20, 560, 56 },
 };
@@ -218,6 +219,110 @@ TEST_F (EditorMainView, AShortEditorKeepsTheUsersZoom)
         settleLayout();
         EXPECT_EQ (panelHost().getHeight(), 344);
         EXPECT_EQ (corner.getPercent(), 100);
+    }
+}
+
+// A drag of the zoom corner changes the stored zoom only by what the panel
+// shows. In an editor too short for the stored zoom, a drag toward more than
+// fits leaves the panel and the stored zoom as they were, and the editor
+// grown back shows the stored zoom again; a drag to less than shows shows and
+// is stored. A drag past what an editor can show from a zoom that fits it
+// stores the zoom shown. The editor made short again shows the panel as the
+// drag left it.
+TEST_F (EditorMainView, AZoomCornerDragStoresOnlyWhatThePanelShows)
+{
+    struct Case { int width, height, zoom, cornerDrag, percentShown, storedAfter, percentGrownBack; };
+    const Case cases[] = {
+        { 700, 450, 860, 20, 58, 860, 86 },  // toward more than fits
+        { 454, 298, 830, 20, 50, 830, 83 },
+        { 454, 298, 830, -20, 50, 830, 83 }, // the corner gives nothing below 50 %
+        { 700, 450, 860, -20, 52, 521, 52 }, // to less than shows
+        { 800, 600, 800, 100, 98, 986, 98 }, // from a zoom that fits to more than fits
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.width) + "x" + juce::String (c.height) + " zoom " + juce::String (c.zoom)
+                      + " drag " + juce::String (c.cornerDrag));
+        openShownAt (c.width, c.height, c.zoom);
+        auto& corner = panelHost().getZoomCorner();
+        dragWhereDrawn (corner, { 45, 7 }, c.cornerDrag);
+        settleLayout();
+        EXPECT_EQ (corner.getPercent(), c.percentShown);
+        EXPECT_EQ ((int) (panelHost().getZoom() * 100.0f), c.percentShown);
+        EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kZoom), c.storedAfter);
+        const int shownHeight = panelHost().getHeight();
+
+        editor->setSize (1000, 644);
+        settleLayout();
+        EXPECT_EQ (corner.getPercent(), c.percentGrownBack);
+        EXPECT_EQ ((int) (panelHost().getZoom() * 100.0f), c.percentGrownBack);
+        editor->setSize (c.width, c.height);
+        settleLayout();
+        EXPECT_EQ (panelHost().getHeight(), shownHeight) << "the panel as the drag left it";
+        editor.reset();
+    }
+}
+
+// One gesture on the zoom corner, with the panel laid out after each step as
+// a host lays it out while the button is held (the corner moves with the
+// panel's bottom; the mouse stays where it is on the screen). What it leaves
+// stored is where it ends, in this editor and in the settings the next
+// session reads: a gesture in a short editor that goes to a smaller zoom and
+// comes back to where it began, and on toward more than fits, leaves the
+// stored zoom as it was; a release after the last step's layout ends the
+// drag where that step showed it.
+TEST_F (EditorMainView, AGestureOnTheZoomCornerStoresWhereItEnds)
+{
+    struct Step { int dy, percent, stored; };
+    struct Case { int width, height, zoom; std::vector<Step> steps; int percentGrownBack; };
+    const Case cases[] = {
+        { 700, 450, 860, { { -20, 52, 521 }, { 0, 58, 860 }, { 20, 58, 860 } }, 86 },
+        { 454, 298, 830, { { -20, 50, 830 }, { 20, 50, 830 }, { 0, 50, 830 } }, 83 },
+        { 700, 450, 1000, { { -20, 52, 521 } }, 52 },
+        { 1000, 644, 500, { { 20, 56, 560 } }, 56 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.width) + "x" + juce::String (c.height) + " zoom " + juce::String (c.zoom));
+        openShownAt (c.width, c.height, c.zoom);
+        auto& corner = panelHost().getZoomCorner();
+        ASSERT_EQ (foundAt (corner, { 45, 7 }), &corner);
+        const auto pressedAt = editor->getLocalPoint (&corner, juce::Point<int> { 45, 7 });
+        // The mouse dy below where it was pressed, in the corner's place now.
+        const auto mouse = [&] (int dy) {
+            const auto p = corner.getLocalPoint (editor.get(), pressedAt.translated (0, dy));
+            return mouseAt (corner, p.x, p.y);
+        };
+        const auto expectShownAndStored = [&] (int percent, int stored) {
+            EXPECT_EQ (corner.getPercent(), percent);
+            EXPECT_EQ ((int) (panelHost().getZoom() * 100.0f), percent);
+            EXPECT_EQ (hub().getSettingsInt32 (SettingsBlock::kZoom), stored);
+        };
+
+        corner.mouseDown (mouse (0));
+        for (const auto& step : c.steps)
+        {
+            SCOPED_TRACE (step.dy);
+            corner.mouseDrag (mouse (step.dy));
+            pumpPendingMessages();
+            settleLayout();
+            expectShownAndStored (step.percent, step.stored);
+        }
+        const auto& last = c.steps.back();
+        corner.mouseUp (mouse (last.dy));
+        pumpPendingMessages();
+        settleLayout();
+        expectShownAndStored (last.percent, last.stored);
+
+        editor->setSize (1000, 644);
+        settleLayout();
+        EXPECT_EQ (corner.getPercent(), c.percentGrownBack);
+
+        editor.reset();
+        hub().loadSaveSettings (1);   // as when the processor goes
+        SimulatedSynth otherSynth;
+        KorvexAudioProcessor next { otherSynth };
+        EXPECT_EQ (next.getHub().getSettingsInt32 (SettingsBlock::kZoom), last.stored);
     }
 }
 

@@ -58,10 +58,15 @@ void CorButton::mouseDrag (const juce::MouseEvent& e)
         sendChangeMessage();
 }
 
-void CorButton::mouseUp (const juce::MouseEvent&)
+void CorButton::mouseUp (const juce::MouseEvent& e)
 {
     if (mode != kZoomDrag)
         return;
+    // Measured where the mouse is let go: a layout since the last drag step
+    // may have moved the corner with the panel's bottom and given it the
+    // panel's new height, so that step's distance would count twice.
+    lastDx = e.x - pressX;
+    lastDy = e.y - pressY;
     widthValue = baseWidth - lastDx;
     heightValue = lastDy + baseHeight;
     event = kReleased;

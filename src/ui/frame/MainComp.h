@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KorvexAudioProcessor;
@@ -92,6 +93,8 @@ public:
     void resized() override;
     void layoutChildren();
     void applyZoom (float zoom);
+    // The zoom corner was pressed, dragged or released.
+    void zoomCornerMoved();
     void storeGeometry();
 
     // ---- message codes (MainComp_Consumer.cpp) -------------------------
@@ -276,6 +279,15 @@ private:
     std::map<FrameWindow, OpenWindow> windows;
     std::vector<FrameWindow> openOrder;   // oldest first
     int aboutDisplayMs = 0;
+
+    // The zoom stored when the zoom corner's drag began: the field as
+    // stored, and the zoom it reads as.
+    struct CornerPressZoom
+    {
+        int storedField;
+        float zoom;
+    };
+    std::optional<CornerPressZoom> zoomAtCornerPress;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

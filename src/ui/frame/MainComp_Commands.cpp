@@ -93,21 +93,9 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
-    auto& corner = panelHost->getZoomCorner();
-    if (source == &corner)
+    if (source == &panelHost->getZoomCorner())
     {
-        panelHost->scrollTo (0);
-        // A height the panel already has keeps the stored zoom: heights are
-        // whole pixels, so turning one back into a zoom would lose a little
-        // each time (a click without a drag reports it), and in a short
-        // editor the panel shows less than the stored zoom.
-        const float stored = hub.getZoom();
-        const int height = corner.getHeightValue();
-        const float zoom = height == panelHost->getHeight() ? stored : CorButton::zoomForHeight (height);
-        if (zoom != stored)
-            hub.setZoom (zoom);
-        applyZoom (zoom);
-        storeKeyboardPlace();   // its top under the panel moved with the zoom
+        zoomCornerMoved();
         return;
     }
 

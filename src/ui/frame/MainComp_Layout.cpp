@@ -68,6 +68,29 @@ void MainComp::applyZoom (float zoom)
     corner.repaint();
 }
 
+void MainComp::zoomCornerMoved()
+{
+    auto& corner = panelHost->getZoomCorner();
+    panelHost->scrollTo (0);
+
+    // Every step of a drag is measured from the zoom stored at its start
+    // (read before the drag stores anything), so a drag that comes back to
+    // what it began with leaves that zoom stored, to the digit.
+    if (! zoomAtCornerPress)
+        zoomAtCornerPress = CornerPressZoom { hub.getSettingsInt32 (SettingsBlock::kZoom), hub.getZoom() };
+    const auto atPress = *zoomAtCornerPress;
+    if (! corner.isZoomDragging())
+        zoomAtCornerPress.reset();
+
+    const auto shown = MainViewFit::zoomShownByCornerDrag (getWidth(), getHeight(), atPress.zoom, corner.getHeightValue());
+    if (shown)
+        hub.setZoom (*shown);
+    else
+        hub.setSettingsInt32 (SettingsBlock::kZoom, atPress.storedField);
+    applyZoom (hub.getZoom());   // as stored, so a later layout shows the same
+    storeKeyboardPlace();   // its top under the panel moved with the zoom
+}
+
 void MainComp::storeGeometry()
 {
     const auto put = [this] (int position, int value) { hub.setSettingsInt32 (position, value); };

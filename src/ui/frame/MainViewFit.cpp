@@ -49,3 +49,16 @@ MainViewFit MainViewFit::forEditor (int width, int height, float userZoom)
     fit.keyboardScale = widthScale * fit.barScale;
     return fit;
 }
+
+std::optional<float> MainViewFit::zoomShownByCornerDrag (int width, int height, float zoomAtPress, int cornerHeight)
+{
+    const auto atPress = forEditor (width, height, zoomAtPress);
+    // Heights are whole pixels: the panel's own, turned back into a zoom,
+    // would lose a little.
+    if (cornerHeight == atPress.hostHeight)
+        return std::nullopt;
+    const float shown = forEditor (width, height, CorButton::zoomForHeight (cornerHeight)).zoom;
+    if (shown == atPress.zoom)
+        return std::nullopt;
+    return shown;
+}

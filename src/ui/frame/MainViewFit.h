@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // How the main view (tool bar, front-panel host, program bar, keyboard bar)
 // fits an editor of a given size. Where the editor is tall enough for the
 // panel at the user's zoom and both bars at full height, that is the
@@ -25,4 +27,12 @@ struct MainViewFit
     int keyboardTop() const;
 
     static MainViewFit forEditor (int width, int height, float userZoom);
+
+    // The zoom a drag of the zoom corner, begun at zoomAtPress, shows the
+    // panel at where the corner reports cornerHeight: the dragged-to zoom, or
+    // the largest that fits where the editor is too short for it. Nothing
+    // where that is what the press showed (the panel's own height, or more
+    // than fits in an editor already too short): the stored zoom changes
+    // only by what the user sees.
+    static std::optional<float> zoomShownByCornerDrag (int width, int height, float zoomAtPress, int cornerHeight);
 };
