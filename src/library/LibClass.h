@@ -100,6 +100,8 @@ private:
     // some wait, shows the library as it then stands and tells what went wrong.
     void syncDefaultLibrary();
     void tellAbout (const LibraryStore::Synced& synced);
+    // Changes of this page that another instance had overtaken, now shown as it left them.
+    void tellNotMade (const LibraryStore::Synced& synced);
 
     KorvexAudioProcessor& processor;
     juce::Colour background { 0xff373535 };

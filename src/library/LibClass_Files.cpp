@@ -1,6 +1,7 @@
 #include "library/LibClass.h"
 
 #include "library/LibraryFile.h"
+#include "library/NotMadeMessage.h"
 #include "plugin/KorvexAudioProcessor.h"
 
 namespace
@@ -120,6 +121,7 @@ void LibClass::syncDefaultLibrary()
     auto synced = store.sync (model.getRecords(), model.getOrigins(), model.hasUnsavedEdits());
     list.adoptVersion (std::move (synced.version), synced.fromLibrary, synced.unsaved);
     tellAbout (synced);
+    tellNotMade (synced);
     updateButtons();
 }
 
@@ -139,4 +141,15 @@ void LibClass::tellAbout (const LibraryStore::Synced& synced)
                                     : name + " could not be opened (" + synced.openError + "): it is left as it is.");
     else if (synced.written.failed())
         dialog.tellNotSaved (store.getFile());
+}
+
+void LibClass::tellNotMade (const LibraryStore::Synced& synced)
+{
+    auto message = notMadeMessage (synced.notMade);
+    if (message.isEmpty())
+        return;
+    // A message about the file, told just before, is told with it.
+    if (dialog.isShowing() && dialog.getBox()->getCode() == kInformationCode)
+        message << " " << dialog.getBox()->getPrompt();
+    dialog.tell (message);
 }

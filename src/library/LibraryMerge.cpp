@@ -150,6 +150,55 @@ std::vector<int> matchRecords (const ProgramRecordBlock& before, const ProgramRe
     return match;
 }
 
+namespace
+{
+// Records [from, to) with their name and category blanked: what a rename leaves alike.
+ProgramRecordBlock programsOf (const ProgramRecordBlock& block, int from, int to)
+{
+    ProgramRecordBlock programs (recordBlockAt (block, from),
+                                 (size_t) (to - from) * (size_t) kProgramBytes);
+    auto* bytes = static_cast<juce::uint8*> (programs.getData());
+    for (int n = 0; n < to - from; ++n)
+    {
+        auto* record = bytes + (size_t) n * kProgramBytes;
+        std::memset (record + kNameOffset, 0, (size_t) kNameLength);
+        record[kCategoryByte] = 0;
+    }
+    return programs;
+}
+} // namespace
+
+std::vector<int> matchRenamed (const ProgramRecordBlock& before, const ProgramRecordBlock& after,
+                               const std::vector<int>& match)
+{
+    const int beforeCount = recordBlockCount (before), afterCount = recordBlockCount (after);
+    std::vector<int> renamed ((size_t) beforeCount, -1);
+    // The match keeps the order, so the records of `after` between the places
+    // of two matched neighbours are all left over too.
+    for (int b0 = 0; b0 < beforeCount;)
+    {
+        if (match[(size_t) b0] >= 0)
+        {
+            ++b0;
+            continue;
+        }
+        int b1 = b0;
+        while (b1 < beforeCount && match[(size_t) b1] < 0)
+            ++b1;
+        const int a0 = b0 > 0 ? match[(size_t) b0 - 1] + 1 : 0;
+        const int a1 = b1 < beforeCount ? match[(size_t) b1] : afterCount;
+        if (a0 < a1)
+        {
+            const auto inGap = matchRecords (programsOf (before, b0, b1), programsOf (after, a0, a1));
+            for (int b = b0; b < b1; ++b)
+                if (const int a = inGap[(size_t) (b - b0)]; a >= 0)
+                    renamed[(size_t) b] = a0 + a;
+        }
+        b0 = b1;
+    }
+    return renamed;
+}
+
 std::vector<int> eachInPlace (int count)
 {
     std::vector<int> places ((size_t) count);
@@ -165,7 +214,7 @@ LibraryVersion LibraryVersion::asRead (ProgramRecordBlock records)
     return version;
 }
 
-std::vector<int> applyChanges (LibraryVersion& version, const LibraryChanges& changes)
+ChangesMade applyChanges (LibraryVersion& version, const LibraryChanges& changes)
 {
     const int baseCount = recordBlockCount (changes.base);
     const int count = recordBlockCount (version.records);
@@ -186,6 +235,18 @@ std::vector<int> applyChanges (LibraryVersion& version, const LibraryChanges& ch
         if (const int v = baseInVersion[(size_t) i]; v >= 0)
             fate[(size_t) v] = held[(size_t) i] >= 0 ? held[(size_t) i] : remove;
 
+    // Base records the library changed that the version no longer holds as
+    // they were: another writer changed them first.
+    std::vector<int> changedElsewhere;
+    for (int i = 0; i < baseCount; ++i)
+        if (baseInVersion[(size_t) i] < 0)
+            if (const int j = held[(size_t) i];
+                j < 0 || std::memcmp (recordBlockAt (changes.records, j), recordBlockAt (changes.base, i), (size_t) kProgramBytes) != 0)
+                changedElsewhere.push_back (i);
+    const auto renamedInVersion = changedElsewhere.empty() ? std::vector<int>()
+                                                           : matchRenamed (changes.base, version.records, baseInVersion);
+    std::vector<int> versionInNext ((size_t) count, -1);
+
     // One allocation for the most it can hold, so the places of records stay put.
     LibraryVersion next;
     next.records.setSize ((size_t) (count + libraryCount) * (size_t) kProgramBytes);
@@ -205,6 +266,7 @@ std::vector<int> applyChanges (LibraryVersion& version, const LibraryChanges& ch
             continue;
         const int at = append (j >= 0 ? recordBlockAt (changes.records, j) : recordBlockAt (version.records, v),
                                version.origins[(size_t) v]);
+        versionInNext[(size_t) v] = at;
         if (j >= 0)
             inNext[(size_t) j] = at;
     }
@@ -238,7 +300,18 @@ std::vector<int> applyChanges (LibraryVersion& version, const LibraryChanges& ch
         inNext[(size_t) j] = at;
     }
 
+    // Removed on both sides, or renamed alike: nothing was lost.
+    std::vector<ChangeNotMade> notMade;
+    for (const int i : changedElsewhere)
+    {
+        const int j = held[(size_t) i], there = renamedInVersion[(size_t) i];
+        if (there < 0 ? j < 0
+                      : j >= 0 && std::memcmp (recordBlockAt (changes.records, j), recordBlockAt (version.records, there), (size_t) kProgramBytes) == 0)
+            continue;
+        notMade.push_back ({ recordBlockGetRecord (changes.base, i), j < 0, there < 0 ? -1 : versionInNext[(size_t) there] });
+    }
+
     next.records.setSize ((size_t) size * (size_t) kProgramBytes);
     version = std::move (next);
-    return inNext;
+    return { std::move (inNext), std::move (notMade) };
 }

@@ -25,6 +25,13 @@ using RecordOrigins = std::vector<int>;
 // apart by their places among the other records.
 std::vector<int> matchRecords (const ProgramRecordBlock& before, const ProgramRecordBlock& after);
 
+// For each record of `before` that `match` left without a place, the record
+// of `after` it became by a rename (the same program under another name or
+// category), or -1. Only records `match` left over between the same matched
+// neighbours are looked at, in their order.
+std::vector<int> matchRenamed (const ProgramRecordBlock& before, const ProgramRecordBlock& after,
+                               const std::vector<int>& match);
+
 // 0, 1, ... count - 1: each record where it is, as origins or as places.
 std::vector<int> eachInPlace (int count);
 
@@ -47,10 +54,26 @@ struct LibraryChanges
     RecordOrigins origins;
 };
 
+// A change of the library to a base record that another instance had changed
+// first: the other's change stands, and this one is not made.
+struct ChangeNotMade
+{
+    ProgramRecord record;       // the base record, as the library last read it
+    bool removedHere = false;   // the library removed it (otherwise renamed it)
+    int renamedTo = -1;         // the other's renamed record in the new version; -1: the other removed it
+};
+
+struct ChangesMade
+{
+    // For each record of changes.records, its index in the new version (-1: not there).
+    std::vector<int> places;
+    std::vector<ChangeNotMade> notMade;
+};
+
 // Makes the changes on `version`: a base record the library no longer holds
 // leaves it, one the library holds with other bytes (renamed) takes them, and
 // the records that joined the library are appended after the others (an added
 // one only where no equal record is). A base record that `version` no longer
-// holds stays gone, whatever was done to it. Returns, for each record of
-// changes.records, its index in the new version (-1 when it is not there).
-std::vector<int> applyChanges (LibraryVersion& version, const LibraryChanges& changes);
+// holds stays as the other writer left it, removed or renamed: the first
+// change stands, and a different change of the library to it is not made.
+ChangesMade applyChanges (LibraryVersion& version, const LibraryChanges& changes);

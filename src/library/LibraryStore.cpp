@@ -50,7 +50,9 @@ LibraryStore::Synced LibraryStore::look (const ProgramRecordBlock& library, cons
 
     // Changed by another writer: what it holds now is the library.
     synced.version = LibraryVersion::asRead (std::move (found.records));
-    synced.fromLibrary = applyChanges (synced.version, { base(), library, origins });
+    auto made = applyChanges (synced.version, { base(), library, origins });
+    synced.fromLibrary = std::move (made.places);
+    synced.notMade = std::move (made.notMade);
     baseImage = std::move (found.bytes);
     return synced;
 }
@@ -99,7 +101,9 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
         synced.version = LibraryVersion::asRead (onDisk ? std::move (found.records) : base());
         for (const auto& changes : leftOvers)
             applyChanges (synced.version, changes);
-        synced.fromLibrary = applyChanges (synced.version, { base(), library, origins });
+        auto made = applyChanges (synced.version, { base(), library, origins });
+        synced.fromLibrary = std::move (made.places);
+        synced.notMade = std::move (made.notMade);
     }
 
     const int count = recordBlockCount (synced.version.records);

@@ -34,6 +34,8 @@ public:
         // place in it (-1: gone).
         LibraryVersion version;
         std::vector<int> fromLibrary;
+        // Changes of this instance that another had overtaken: not made.
+        std::vector<ChangeNotMade> notMade;
         // Changes of this instance (or left by instances gone) not yet on the disk.
         bool unsaved = false;
     };

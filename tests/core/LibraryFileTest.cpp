@@ -297,8 +297,9 @@ TEST_F (LibraryFileTest, ChangesMadeAgainOnAnotherVersion)
 {
     const auto a = factorySlot (0, 0), b = factorySlot (0, 1), c = factorySlot (0, 2), d = factorySlot (0, 3);
     const auto x = factorySlot (3, 3), y = namedProgram (x, "Renamed X", 2);
-    const auto renamed = namedProgram (b, "Renamed", 5);
+    const auto renamed = namedProgram (b, "Renamed", 5), renamedThere = namedProgram (b, "Elsewhere", 7);
     constexpr int added = RecordOrigin::added, imported = RecordOrigin::imported;
+    constexpr bool removedHere = true, renamedHere = false;
     struct Case
     {
         const char* what;
@@ -307,6 +308,8 @@ TEST_F (LibraryFileTest, ChangesMadeAgainOnAnotherVersion)
         RecordOrigins origins;
         std::initializer_list<ProgramRecord> onDisk;
         std::initializer_list<ProgramRecord> result;
+        // Changes another writer overtook (the result holds its renamed record).
+        std::vector<ChangeNotMade> notMade = {};
     };
     const Case cases[] = {
         { "add", { a, b }, { a, b, d }, { 0, 1, added }, { a, b }, { a, b, d } },
@@ -319,7 +322,19 @@ TEST_F (LibraryFileTest, ChangesMadeAgainOnAnotherVersion)
         { "each removed another twin", { a, b, a }, { a, b }, { 0, 1 }, { b, a }, { b } },
         { "remove of a record already gone", { a, b, c }, { a, c }, { 0, 2 }, { a, c }, { a, c } },
         { "rename after the others moved", { c, a, b }, { c, a, renamed }, { 0, 1, 2 }, { a, b }, { a, renamed } },
-        { "rename of a record already gone", { a, b }, { a, renamed }, { 0, 1 }, { a }, { a } },
+        { "rename of a record already gone", { a, b }, { a, renamed }, { 0, 1 }, { a }, { a }, { { b, renamedHere, -1 } } },
+        { "rename of a record renamed there", { a, b, c }, { a, renamed, c }, { 0, 1, 2 }, { a, renamedThere, c }, { a, renamedThere, c },
+          { { b, renamedHere, 1 } } },
+        { "removal of a record renamed there", { a, b, c }, { a, c }, { 0, 2 }, { a, renamedThere, c }, { a, renamedThere, c },
+          { { b, removedHere, 1 } } },
+        { "removal of the last record, renamed there before an add", { a, b }, { a }, { 0 }, { a, renamedThere, x }, { a, renamedThere, x },
+          { { b, removedHere, 1 } } },
+        { "renamed alike on both sides", { a, b, c }, { a, renamed, c }, { 0, 1, 2 }, { a, renamed, c }, { a, renamed, c } },
+        { "rename of the twin not renamed there", { b, a, b }, { b, a, renamed }, { 0, 1, 2 }, { renamedThere, a, b }, { renamedThere, a, renamed } },
+        { "rename of the twin renamed there", { b, a, b }, { renamed, a, b }, { 0, 1, 2 }, { renamedThere, a, b }, { renamedThere, a, b },
+          { { b, renamedHere, 0 } } },
+        { "an overtaken rename beside other changes", { a, b, c }, { a, renamed, d }, { 0, 1, added }, { a, c, x }, { a, x, d },
+          { { b, renamedHere, -1 } } },
         { "an own add renamed leaves another's equal record", { a }, { a, y }, { 0, added }, { a, x }, { a, x, y } },
         { "clear keeps what others added", { a, b }, {}, {}, { a, b, x }, { x } },
         { "replace keeps what others added", { a, b }, { c, d }, { imported, imported }, { a, x, b }, { x, c, d } },
@@ -329,8 +344,15 @@ TEST_F (LibraryFileTest, ChangesMadeAgainOnAnotherVersion)
     {
         auto version = LibraryVersion::asRead (blockOf (k.onDisk));
         const auto library = blockOf (k.library);
-        const auto places = applyChanges (version, { blockOf (k.base), library, k.origins });
+        const auto [places, notMade] = applyChanges (version, { blockOf (k.base), library, k.origins });
         EXPECT_EQ (bytesOf (version.records), bytesOf (blockOf (k.result))) << k.what;
+        ASSERT_EQ (notMade.size(), k.notMade.size()) << k.what;
+        for (size_t n = 0; n < notMade.size(); ++n)
+        {
+            EXPECT_EQ (notMade[n].record, k.notMade[n].record) << k.what;
+            EXPECT_EQ (notMade[n].removedHere, k.notMade[n].removedHere) << k.what;
+            EXPECT_EQ (notMade[n].renamedTo, k.notMade[n].renamedTo) << k.what;
+        }
         ASSERT_EQ (places.size(), k.library.size()) << k.what;
         for (size_t j = 0; j < places.size(); ++j)
             if (places[j] >= 0)

@@ -9,6 +9,7 @@
 #include "library/WriteSnd.h"
 #include "storage/SettingsPaths.h"
 #include "support/DescriptorLimit.h"
+#include "support/FileSizeLimit.h"
 #include "support/ExpectedCodes.h"
 #include "support/FactorySlots.h"
 
@@ -125,4 +126,45 @@ TEST (LibrarySheet, LibraryPageAtTenThousandProgramsAndItsFileMessages)
         another.openDefaultLibrary();
     }
     writeBoth (another, "library-page-could-not-open");
+}
+
+// A change another instance had overtaken, with the longest names, told
+// together with a save that failed.
+TEST (LibrarySheet, AChangeNotMadeToldWithAFailedSave)
+{
+    ProgramRecordBlock records;
+    for (int n = 0; n < 3; ++n)
+    {
+        const auto r = namedProgram (factorySlot (0, n), "WWWWWWWWWWWWWWWW", n);
+        records.append (r.data(), r.size());
+    }
+    ASSERT_TRUE (LibraryFile::write (defaultLibraryFilePath(), records).wasOk());
+
+    PageRig rig;
+    LibClass first (rig.processor), second (rig.processor);
+    for (auto* page : { &first, &second })
+    {
+        page->setBounds (0, 50, 1000, 528);
+        page->openDefaultLibrary();
+        page->getList().selectRow (1);
+    }
+    {
+        // The second page's addition waits for a write.
+        const FileSizeLimit fullDisk (256);
+        rig.hub.setEditBuffer (factorySlot (4, 3));
+        second.getButtons().get (LibClass::kAddCurrent).click();
+        second.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
+        second.getDialog().hide();
+    }
+    first.getButtons().get (LibClass::kRename).click();
+    first.getDialog().getBox()->getNameField().setText ("MMMMMMMMMMMMMMMM");
+    first.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
+
+    {
+        const FileSizeLimit fullDisk (256);
+        second.getList().selectRow (1);
+        second.getButtons().get (LibClass::kDelete).click();
+        second.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
+    }
+    writeBoth (second, "library-page-change-not-made");
 }

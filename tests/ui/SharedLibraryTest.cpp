@@ -168,6 +168,126 @@ TEST (SharedLibrary, OneRemovalRemovesOneRecord)
     }
 }
 
+// B had not read the file again when A changed a program; B then changes the
+// same program. A's change, written first, stands: B says so and shows the file.
+TEST (SharedLibrary, AChangeToAProgramAnotherInstanceChangedFirstIsNotMade)
+{
+    const auto ten = tenPrograms(), twins = tenPrograms ({ 2, 6 });
+    const auto nameOf = [] (const ProgramRecordBlock& records, int row) { return recordBlockGetName (records, row).trimEnd(); };
+    const auto renamed = [] (ProgramRecordBlock records, int row, const juce::String& name) {
+        recordBlockSetName (records, row, name);
+        return records;
+    };
+    using Step = std::function<void (LibraryRig&)>;
+    const auto renameTo = [] (int row, const char* name) -> Step { return [=] (LibraryRig& r) { r.renameRow (row, name); }; };
+    const auto remove = [] (int row) -> Step { return [=] (LibraryRig& r) { r.removeRow (row); }; };
+    const Step clearAll = [] (LibraryRig& r) {
+        r.press (LibClass::kClearAll);
+        r.answer (kNo);   // not saved first
+    };
+    struct Case
+    {
+        const char* what;
+        ProgramRecordBlock start;
+        std::vector<Step> byA;
+        Step byB;
+        juce::String told;
+        ProgramRecordBlock result;
+    };
+    const Case cases[] = {
+        { "A renames, B renames", ten, { renameTo (3, "From A") }, renameTo (3, "From B"),
+          "Not renamed: another instance renamed " + nameOf (ten, 3) + " first.", renamed (ten, 3, "From A") },
+        { "A renames, B deletes", ten, { renameTo (3, "From A") }, remove (3),
+          "Not deleted: another instance renamed " + nameOf (ten, 3) + " first.", renamed (ten, 3, "From A") },
+        { "A deletes, B renames", ten, { remove (3) }, renameTo (3, "From B"),
+          "Not renamed: another instance deleted " + nameOf (ten, 3) + " first.", without (ten, 3) },
+        { "A deletes, B deletes", ten, { remove (3) }, remove (3), "", without (ten, 3) },
+        { "A renames one, B deletes another", ten, { renameTo (3, "From A") }, remove (5), "",
+          without (renamed (ten, 3, "From A"), 5) },
+        { "A renames two, B clears all", ten, { renameTo (3, "From A"), renameTo (5, "Also A") }, clearAll,
+          "Not changed: 2 programs another instance renamed or deleted first.",
+          recordsOf ({ recordBlockGetRecord (renamed (ten, 3, "From A"), 3), recordBlockGetRecord (renamed (ten, 5, "Also A"), 5) }) },
+        { "twins: B renames the twin A renamed", twins, { renameTo (6, "From A") }, renameTo (6, "From B"),
+          "Not renamed: another instance renamed " + nameOf (twins, 6) + " first.", renamed (twins, 6, "From A") },
+        { "twins: B renames the other twin", twins, { renameTo (6, "From A") }, renameTo (2, "From B"), "",
+          renamed (renamed (twins, 6, "From A"), 2, "From B") },
+    };
+    for (const auto& c : cases)
+    {
+        const ScratchFolder run;
+        writeDefaultLibrary (c.start);
+        LibraryRig a;
+        LibraryRig b;
+        for (const auto& step : c.byA)
+            step (a);
+        ASSERT_FALSE (a.asking()) << c.what;
+        c.byB (b);
+
+        EXPECT_EQ (b.question(), c.told) << c.what;
+        EXPECT_EQ (bytesOf (onDisk()), bytesOf (c.result)) << c.what;
+        EXPECT_EQ (bytesOf (b.model().getRecords()), bytesOf (onDisk())) << c.what;
+    }
+}
+
+// B's change that A overtook travels in one write with other changes of B:
+// those are made, also when that write fails and a later one makes them.
+TEST (SharedLibrary, AnOvertakenChangeLeavesTheOtherChangesOfItsWrite)
+{
+    for (const bool writeFails : { false, true })
+    {
+        const ScratchFolder run;
+        writeDefaultLibrary (tenPrograms());
+        const auto fromA = [] {
+            auto records = tenPrograms();
+            recordBlockSetName (records, 3, "From A");
+            return records;
+        }();
+        const auto told = "Not deleted: another instance renamed " + recordBlockGetName (tenPrograms(), 3).trimEnd()
+                          + " first.";
+        LibraryRig a;
+        LibraryRig b;
+        {
+            const FileSizeLimit fullDisk (1024);
+            b.addCurrent ("From B", 3);
+            b.answer (kNo);   // "Could not save"
+        }
+        const auto fromB = lastRecordOf (b);
+        a.renameRow (3, "From A");
+        {
+            std::optional<FileSizeLimit> fullDisk;
+            if (writeFails)
+                fullDisk.emplace (1024);
+            b.removeRow (3);
+        }
+        EXPECT_EQ (b.question(), writeFails ? told + " Could not save default_Lib..p5_l." : told) << writeFails;
+        EXPECT_EQ (bytesOf (b.model().getRecords()), bytesOf (with (fromA, { fromB }))) << writeFails;
+        EXPECT_EQ (bytesOf (onDisk()), bytesOf (writeFails ? fromA : with (fromA, { fromB }))) << writeFails;
+        b.answer (kNo);
+
+        b.page->showDiskNow();
+        EXPECT_FALSE (b.asking()) << writeFails;
+        EXPECT_EQ (bytesOf (onDisk()), bytesOf (with (fromA, { fromB }))) << writeFails;
+    }
+}
+
+// B renamed a program and wrote it; A, which read that, renamed it again; B,
+// which has not read the file since, renames its own renamed program.
+TEST (SharedLibrary, AnOvertakenRenameOfARecordRenamedHereBefore)
+{
+    writeDefaultLibrary (tenPrograms());
+    LibraryRig b;
+    b.renameRow (4, "From B");
+    LibraryRig a;
+    a.renameRow (4, "From A");
+    const auto now = onDisk();
+    ASSERT_EQ (recordBlockGetName (now, 4).trimEnd(), "From A");
+
+    b.renameRow (4, "Again B");
+    EXPECT_EQ (b.question(), juce::String ("Not renamed: another instance renamed From B first."));
+    EXPECT_EQ (bytesOf (onDisk()), bytesOf (now));
+    EXPECT_EQ (bytesOf (b.model().getRecords()), bytesOf (now));
+}
+
 // A's addition could not be written; B adds the same program under the same
 // name; A renames its own: B's stays as it is.
 TEST (SharedLibrary, AnInstancesEditsTouchOnlyItsOwnRecords)
