@@ -1,5 +1,7 @@
 #include "storage/FileLock.h"
 
+#include "storage/LinkTarget.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -8,9 +10,11 @@
 
 namespace
 {
+// Beside the file that is written: every writer through any link meets there.
 juce::File lockFileFor (const juce::File& guarded)
 {
-    return guarded.getSiblingFile ("." + guarded.getFileName() + ".lock");
+    const auto written = LinkTarget::follow (guarded);
+    return written.getSiblingFile ("." + written.getFileName() + ".lock");
 }
 } // namespace
 
@@ -22,7 +26,7 @@ FileLock::FileLock (const juce::File& guarded, int waitMs)
         return;
     }
 
-    const auto folder = guarded.getParentDirectory();
+    const auto folder = lockFileFor (guarded).getParentDirectory();
     if (! folder.isDirectory())
         if (const auto created = folder.createDirectory(); created.failed())
         {

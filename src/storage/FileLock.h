@@ -6,6 +6,8 @@
 // shared file: other processes and other plug-in instances in this process
 // alike (flock on a lock file beside it; each holder opens it anew, so two
 // holders in one process exclude each other too). Released when it goes.
+// The lock file lies beside the file that is written: behind a link, beside
+// the file the link leads to, so every writer through any link meets there.
 class FileLock
 {
 public:
