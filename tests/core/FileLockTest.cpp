@@ -30,11 +30,12 @@ TEST_F (FileLockTest, EveryRoadToAFileMeetsTheSameLock)
     for (const auto& taken : roads)
     {
         const FileLock held (taken);
-        ASSERT_TRUE (held.isHeld()) << taken.getFullPathName();
+        ASSERT_TRUE (held.isHeld()) << taken.getFullPathName() << ": " << held.getReason();
         for (const auto& other : roads)
         {
             const FileLock second (other, 0);
             EXPECT_FALSE (second.isHeld()) << taken.getFullPathName() << " then " << other.getFullPathName();
+            EXPECT_EQ (second.getFailure(), FileLock::Failure::inUse) << other.getFullPathName();
         }
     }
 }

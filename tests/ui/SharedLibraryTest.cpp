@@ -177,7 +177,8 @@ TEST (SharedLibrary, AnInstancesEditsTouchOnlyItsOwnRecords)
     {
         const FileSizeLimit fullDisk (1024);
         a.addCurrent ("X", 7);
-        EXPECT_EQ (a.question(), "Could not save default_Lib..p5_l.");
+        EXPECT_EQ (a.question(), "Could not save default_Lib..p5_l: its folder cannot be written (File too large). "
+                                 "The change is kept until a later save succeeds.");
         a.answer (kNo);
     }
     LibraryRig b;
@@ -281,7 +282,8 @@ TEST (SharedLibrary, AFileThatCannotBeOpenedIsToldOfAndLeftAsItIs)
         EXPECT_EQ (r.model().size(), 0);
 
         r.addCurrent ("Added", 3);
-        EXPECT_EQ (r.question(), "Could not save default_Lib..p5_l.");
+        EXPECT_EQ (r.question(), "Could not save default_Lib..p5_l: its lock cannot be made (.default_Lib..p5_l.lock: Too many open files). "
+                                 "The change is kept until a later save succeeds.");
         r.answer (kNo);
     }
     EXPECT_EQ (defaultLibraryBytes(), before);
