@@ -22,7 +22,7 @@ const Cause kCauses[] = {
 
 namespace DefaultLibraryNotSaved
 {
-const char* const kChangeKept = "The change is kept until a later save succeeds.";
+const char* const kChangeKept = "The change is kept.";
 
 juce::String text (const juce::File& library, const LibraryStore::Synced& synced)
 {

@@ -11,7 +11,7 @@
 // LIBRARY page says when a write cannot be made.
 namespace
 {
-const juce::String kKept = " The change is kept until a later save succeeds.";
+const juce::String kKept = " The change is kept.";
 
 Bytes twoPrograms()
 {

@@ -177,8 +177,7 @@ TEST (SharedLibrary, AnInstancesEditsTouchOnlyItsOwnRecords)
     {
         const FileSizeLimit fullDisk (1024);
         a.addCurrent ("X", 7);
-        EXPECT_EQ (a.question(), "Could not save default_Lib..p5_l: its folder cannot be written (File too large). "
-                                 "The change is kept until a later save succeeds.");
+        EXPECT_EQ (a.question(), "Could not save default_Lib..p5_l: its folder cannot be written (File too large). The change is kept.");
         a.answer (kNo);
     }
     LibraryRig b;
@@ -283,7 +282,7 @@ TEST (SharedLibrary, AFileThatCannotBeOpenedIsToldOfAndLeftAsItIs)
 
         r.addCurrent ("Added", 3);
         EXPECT_EQ (r.question(), "Could not save default_Lib..p5_l: its lock cannot be made (.default_Lib..p5_l.lock: Too many open files). "
-                                 "The change is kept until a later save succeeds.");
+                                 "The change is kept.");
         r.answer (kNo);
     }
     EXPECT_EQ (defaultLibraryBytes(), before);
