@@ -6,6 +6,7 @@
 #include "plugin/KorvexAudioProcessor.h"
 #include "resources/Fonts.h"
 #include "storage/FileBytes.h"
+#include "storage/FileLock.h"
 #include "storage/ProgramFiles.h"
 #include "storage/SettingsPaths.h"
 #include "support/ScratchFolder.h"
@@ -165,6 +166,9 @@ KORVEX_BENCH ("One edit of a default library of 10,000 and 40,000 programs")
         printResult (("add" + of).toStdString(), added / 1.0e6, "ms");
         printResult (("rename" + of).toStdString(), renamed / 1.0e6, "ms");
         printResult (("delete" + of).toStdString(), deleted / 1.0e6, "ms");
-        printResult (("add after another instance's add" + of).toStdString(), merged / merges * 1.0e3, "ms");
+        // An upper bound of the time a writer holds the lock: another waits for it only so long.
+        const auto lockWait = "well under the " + std::to_string (FileLock::kWaitMs) + " ms a writer waits for the lock";
+        printResult (("add after another instance's add" + of).toStdString(), merged / merges * 1.0e3, "ms",
+                     count == 40000 ? lockWait : std::string());
     }
 }

@@ -1,5 +1,6 @@
 #include "library/LibClass.h"
 
+#include "library/DefaultLibraryNotSaved.h"
 #include "library/LibraryFile.h"
 #include "library/NotMadeMessage.h"
 #include "plugin/KorvexAudioProcessor.h"
@@ -137,10 +138,11 @@ void LibClass::tellAbout (const LibraryStore::Synced& synced)
                         : synced.unsaved  ? "; this page is not saved yet."
                                           : ", and saved anew from this page."));
     else if (synced.found == LibraryStore::Synced::State::cannotOpen)
-        dialog.tell (synced.unsaved ? "Could not save " + name + ": it could not be opened (" + synced.openError + ")."
+        dialog.tell (synced.unsaved ? "Could not save " + name + ": it could not be opened (" + synced.openError + "). "
+                                          + DefaultLibraryNotSaved::kChangeKept
                                     : name + " could not be opened (" + synced.openError + "): it is left as it is.");
     else if (synced.written.failed())
-        dialog.tellNotSaved (store.getFile());
+        dialog.tell (DefaultLibraryNotSaved::text (store.getFile(), synced));
 }
 
 void LibClass::tellNotMade (const LibraryStore::Synced& synced)

@@ -5,9 +5,24 @@
 #include "storage/FileLock.h"
 #include "storage/KeepAside.h"
 
+#include <cstring>
+
 namespace
 {
 using State = LibraryFile::OnDisk::State;
+
+LibraryStore::Synced::Stop stopOf (FileLock::Failure failure)
+{
+    using Stop = LibraryStore::Synced::Stop;
+    switch (failure)
+    {
+        case FileLock::Failure::folderNotWritable: return Stop::folderNotWritable;
+        case FileLock::Failure::cannotOpen:        return Stop::lockNotMade;
+        case FileLock::Failure::inUse:             return Stop::inUse;
+        case FileLock::Failure::none:              break;
+    }
+    return Stop::other;
+}
 
 // The library as it was given: nothing changed.
 LibraryStore::Synced unchanged (LibraryStore::Synced synced, const ProgramRecordBlock& library,
@@ -63,7 +78,10 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     const FileLock lock (file);
     if (! lock.isHeld())
     {
-        synced.written = lock.getResult();
+        synced.written = juce::Result::fail ("Cannot lock " + FileLock::lockFileFor (file).getFullPathName() + ": "
+                                             + (lock.getReason().isEmpty() ? juce::String ("in use") : lock.getReason()));
+        synced.stoppedBy = stopOf (lock.getFailure());
+        synced.stopReason = lock.getReason();
         return unchanged (std::move (synced), library, origins, unsaved);
     }
 
@@ -73,6 +91,7 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     if (found.state == State::cannotOpen)
     {
         synced.written = juce::Result::fail (found.error);
+        synced.stoppedBy = Synced::Stop::other;
         return unchanged (std::move (synced), library, origins, unsaved);
     }
     if (found.state == State::damaged)
@@ -83,6 +102,7 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
         if (synced.damagedLeftAsItIs)
         {
             synced.written = juce::Result::fail (file.getFileName() + " could not be read and is left as it is");
+            synced.stoppedBy = Synced::Stop::other;
             return unchanged (std::move (synced), library, origins, unsaved);
         }
     }
@@ -109,9 +129,20 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     const int count = recordBlockCount (synced.version.records);
     auto image = LibraryFile::buildImage (synced.version.records);
     if (count > LibraryFile::kMostRecords)
+    {
         synced.written = juce::Result::fail (file.getFileName() + " would be larger than a library may be");
+        synced.stoppedBy = Synced::Stop::other;
+    }
     else if (onDisk ? image != found.bytes : count > 0)
-        synced.written = AtomicFile::write (file, image);
+    {
+        int error = 0;
+        synced.written = AtomicFile::write (file, image, &error);
+        if (synced.written.failed())
+        {
+            synced.stoppedBy = Synced::Stop::folderNotWritable;
+            synced.stopReason = error != 0 ? juce::String (std::strerror (error)) : juce::String();
+        }
+    }
 
     if (synced.written.wasOk())
     {

@@ -10,6 +10,9 @@
 //   writing the result is one step under a lock (FileLock), so no writer ever
 //   replaces changes it has not read. The changes are those to the records
 //   this instance showed (LibraryMerge): what others added since stays.
+//   Reading alone takes no lock: writes replace the file whole. The lock is
+//   waited for briefly: a program that holds it for long stops the write,
+//   not the page.
 // - Only a file whose contents are not a library is kept aside (KeepAside); it
 //   is never written over, nor is one that could not be opened for a moment.
 // - A library that would be too large for the readers is never written.
@@ -29,6 +32,17 @@ public:
         juce::File keptAs;                // a damaged file, moved aside
         bool damagedLeftAsItIs = false;   // a damaged file that could not be moved
         juce::Result written = juce::Result::ok();   // a needed write that failed says why
+        // What kept a needed write off the disk, and the system's words for it.
+        enum class Stop
+        {
+            nothing,
+            folderNotWritable,   // the library's folder took no lock file or no new library
+            lockNotMade,         // the lock file cannot be read, or not made for another reason
+            inUse,               // another program held the lock for the whole wait
+            other                // the file could not be read, or the library is too large
+        };
+        Stop stoppedBy = Stop::nothing;
+        juce::String stopReason;
         // The library as it now stands, the origins of its records against the
         // file as now known, and for each record of the library given, its
         // place in it (-1: gone).

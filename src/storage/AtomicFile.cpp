@@ -66,10 +66,15 @@ void syncFolder (const juce::File& folder)
 
 namespace AtomicFile
 {
-juce::Result write (const juce::File& place, const void* data, size_t numBytes)
+namespace
+{
+juce::Result writeThrough (const juce::File& place, const void* data, size_t numBytes, int& error)
 {
     if (place == juce::File())
+    {
+        error = ENOENT;
         return juce::Result::fail ("No place to write the file");
+    }
 
     // Beside the file a link leads to: a rename never crosses folders.
     const auto target = LinkTarget::follow (place);
@@ -79,10 +84,12 @@ juce::Result write (const juce::File& place, const void* data, size_t numBytes)
     {
         const auto created = folder.createDirectory();
         if (created.failed())
+        {
+            error = errno;
             return created;
+        }
     }
 
-    int error = 0;
     juce::File temporary;
     const int fd = createTemporary (target, temporary, error);
     if (fd < 0)
@@ -117,9 +124,19 @@ juce::Result write (const juce::File& place, const void* data, size_t numBytes)
     syncFolder (folder);
     return juce::Result::ok();
 }
+} // namespace
 
-juce::Result write (const juce::File& target, const juce::MemoryBlock& bytes)
+juce::Result write (const juce::File& target, const void* data, size_t numBytes, int* systemError)
 {
-    return write (target, bytes.getData(), bytes.getSize());
+    int error = 0;
+    auto result = writeThrough (target, data, numBytes, error);
+    if (systemError != nullptr)
+        *systemError = result.failed() ? error : 0;
+    return result;
+}
+
+juce::Result write (const juce::File& target, const juce::MemoryBlock& bytes, int* systemError)
+{
+    return write (target, bytes.getData(), bytes.getSize(), systemError);
 }
 }

@@ -12,6 +12,7 @@ namespace AtomicFile
 {
 // Creates the target's folder when it is missing. The failure, if any, says
 // what went wrong; the old file is untouched and no temporary is left over.
-juce::Result write (const juce::File& target, const void* data, size_t numBytes);
-juce::Result write (const juce::File& target, const juce::MemoryBlock& bytes);
+// `systemError`, when given, gets the system's error number of a failure.
+juce::Result write (const juce::File& target, const void* data, size_t numBytes, int* systemError = nullptr);
+juce::Result write (const juce::File& target, const juce::MemoryBlock& bytes, int* systemError = nullptr);
 }

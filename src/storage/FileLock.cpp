@@ -1,45 +1,48 @@
 #include "storage/FileLock.h"
 
+#include "storage/LinkTarget.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace
+juce::File FileLock::lockFileFor (const juce::File& guarded)
 {
-juce::File lockFileFor (const juce::File& guarded)
-{
-    return guarded.getSiblingFile ("." + guarded.getFileName() + ".lock");
+    const auto written = LinkTarget::follow (guarded);
+    return written.getSiblingFile ("." + written.getFileName() + ".lock");
 }
-} // namespace
 
 FileLock::FileLock (const juce::File& guarded, int waitMs)
 {
     if (guarded == juce::File())
     {
-        result = juce::Result::fail ("No file to lock");
+        fail (Failure::folderNotWritable, ENOENT);
         return;
     }
 
-    const auto folder = guarded.getParentDirectory();
-    if (! folder.isDirectory())
-        if (const auto created = folder.createDirectory(); created.failed())
-        {
-            result = created;
-            return;
-        }
+    const auto lockFile = lockFileFor (guarded);
+    const auto folder = lockFile.getParentDirectory();
+    if (! folder.isDirectory() && folder.createDirectory().failed())
+    {
+        fail (Failure::folderNotWritable, errno);
+        return;
+    }
 
-    const auto path = lockFileFor (guarded).getFullPathName();
-    const int fd = ::open (path.toRawUTF8(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Read access is all flock needs: a lock file of another user's serves as
+    // well. Not blocking: a pipe put in its place must not hold the caller.
+    const int fd = ::open (lockFile.getFullPathName().toRawUTF8(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
     {
-        result = juce::Result::fail ("Cannot open " + path + ": " + juce::String (std::strerror (errno)));
+        const int error = errno;
+        const bool folderRefused = error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT;
+        fail (folderRefused && ! lockFile.exists() ? Failure::folderNotWritable : Failure::cannotOpen, error);
         return;
     }
 
     // Another writer holds it only while it reads, merges and writes: wait in
-    // short steps, never without end.
+    // short steps, never longer than the budget.
     const auto start = juce::Time::getMillisecondCounter();
     for (;;)
     {
@@ -49,10 +52,11 @@ FileLock::FileLock (const juce::File& guarded, int waitMs)
             return;
         }
         const int error = errno;
-        if ((error != EWOULDBLOCK && error != EINTR) || (int) (juce::Time::getMillisecondCounter() - start) >= waitMs)
+        const bool busy = error == EWOULDBLOCK || error == EINTR;
+        if (! busy || (int) (juce::Time::getMillisecondCounter() - start) >= waitMs)
         {
             ::close (fd);
-            result = juce::Result::fail ("Cannot lock " + path + ": " + juce::String (std::strerror (error)));
+            fail (busy ? Failure::inUse : Failure::cannotOpen, busy ? 0 : error);
             return;
         }
         juce::Thread::sleep (2);
@@ -63,4 +67,10 @@ FileLock::~FileLock()
 {
     if (descriptor >= 0)
         ::close (descriptor);   // closing releases the lock
+}
+
+void FileLock::fail (Failure why, int error)
+{
+    failure = why;
+    reason = error != 0 ? juce::String (std::strerror (error)) : juce::String();
 }

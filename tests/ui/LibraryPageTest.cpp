@@ -524,7 +524,7 @@ TEST (DefaultLibrary, AFailedWriteIsReportedAndLosesNothing)
     {
         const FileSizeLimit fullDisk (1024);
         r.addCurrent ("Added");
-        EXPECT_EQ (r.question(), "Could not save default_Lib..p5_l.");
+        EXPECT_EQ (r.question(), "Could not save default_Lib..p5_l: its folder cannot be written (File too large). The change is kept.");
         r.answer (kNo);
         EXPECT_EQ (defaultLibraryBytes(), before);
         EXPECT_EQ (r.model().size(), 41);   // still in the library

@@ -7,6 +7,7 @@
 #include "library/LibClass.h"
 #include "library/LibraryFile.h"
 #include "library/WriteSnd.h"
+#include "storage/FileLock.h"
 #include "storage/SettingsPaths.h"
 #include "support/DescriptorLimit.h"
 #include "support/FileSizeLimit.h"
@@ -126,6 +127,26 @@ TEST (LibrarySheet, LibraryPageAtTenThousandProgramsAndItsFileMessages)
         another.openDefaultLibrary();
     }
     writeBoth (another, "library-page-could-not-open");
+    another.getDialog().hide();
+
+    // A save stopped by another program that holds the lock; then by a lock
+    // file that cannot be opened, with its name and the system's words.
+    ASSERT_TRUE (LibraryFile::write (defaultLibraryFilePath(), records).wasOk());
+    another.showDiskNow();
+    {
+        const FileLock heldElsewhere (defaultLibraryFilePath());
+        another.getButtons().get (LibClass::kAddCurrent).click();
+        another.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
+    }
+    writeBoth (another, "library-page-lock-in-use");
+    another.getDialog().hide();
+    rig.hub.setEditBuffer (factorySlot (4, 5));
+    {
+        const DescriptorLimit noneLeft;
+        another.getButtons().get (LibClass::kAddCurrent).click();
+        another.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
+    }
+    writeBoth (another, "library-page-lock-not-made");
 }
 
 // A change another instance had overtaken, with the longest names, told

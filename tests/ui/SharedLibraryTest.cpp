@@ -297,7 +297,7 @@ TEST (SharedLibrary, AnInstancesEditsTouchOnlyItsOwnRecords)
     {
         const FileSizeLimit fullDisk (1024);
         a.addCurrent ("X", 7);
-        EXPECT_EQ (a.question(), "Could not save default_Lib..p5_l.");
+        EXPECT_EQ (a.question(), "Could not save default_Lib..p5_l: its folder cannot be written (File too large). The change is kept.");
         a.answer (kNo);
     }
     LibraryRig b;
@@ -401,7 +401,8 @@ TEST (SharedLibrary, AFileThatCannotBeOpenedIsToldOfAndLeftAsItIs)
         EXPECT_EQ (r.model().size(), 0);
 
         r.addCurrent ("Added", 3);
-        EXPECT_EQ (r.question(), "Could not save default_Lib..p5_l.");
+        EXPECT_EQ (r.question(), "Could not save default_Lib..p5_l: its lock cannot be made (.default_Lib..p5_l.lock: Too many open files). "
+                                 "The change is kept.");
         r.answer (kNo);
     }
     EXPECT_EQ (defaultLibraryBytes(), before);
@@ -431,8 +432,9 @@ TEST (SharedLibrary, ADamagedFileFoundWhileSavingIsToldOfAndThePageSaved)
     EXPECT_EQ (bytesOf (onDisk()), bytesOf (r.model().getRecords()));
 }
 
-// The default library is a link to a file elsewhere: written through it, and
-// a damaged file it leads to is kept aside beside itself. The link stays.
+// The default library is a link to a file elsewhere: written through it under
+// the lock beside that file, and a damaged file it leads to is kept aside
+// beside itself. The link stays.
 TEST (SharedLibrary, ALinkedDefaultLibraryIsWrittenThroughTheLink)
 {
     for (const bool damaged : { false, true })
@@ -462,52 +464,76 @@ TEST (SharedLibrary, ALinkedDefaultLibraryIsWrittenThroughTheLink)
         for (const auto& file : target.getParentDirectory().findChildFiles (juce::File::findFiles, false, "*"))
             besideTarget.add (file.getFileName());
         besideTarget.sort (false);
-        EXPECT_EQ (besideTarget, damaged ? juce::StringArray ({ "mine.p5_l", "mine.p5_l.bad" }) : juce::StringArray ({ "mine.p5_l" })) << damaged;
+        // The lock lies beside the file written, where every road to it meets.
+        EXPECT_EQ (besideTarget, damaged ? juce::StringArray ({ ".mine.p5_l.lock", "mine.p5_l", "mine.p5_l.bad" })
+                                         : juce::StringArray ({ ".mine.p5_l.lock", "mine.p5_l" }))
+            << damaged;
+        EXPECT_FALSE (link.getSiblingFile (".default_Lib..p5_l.lock").exists()) << damaged;
     }
 }
 
 // Hosts that run each plug-in in a process of its own share the settings
-// folder too: two such processes add programs one at a time, at once.
+// folder too, or share one library on purpose: each settings folder's default
+// library a link to it (one relative, one absolute). Two such processes add
+// programs one at a time, at once.
 TEST (SharedLibrary, TwoProcessesAddingAtOnceKeepEveryProgram)
 {
-    constexpr int each = 100;
-    writeDefaultLibrary (tenPrograms());
-    const auto& scratch = ScratchFolder::current();
-    const auto go = scratch.getFolder().getChildFile ("go");
-
-    struct Writer
+    for (const bool linked : { false, true })
     {
-        juce::String prefix;
-        juce::File ready;
-        juce::ChildProcess process;
-    };
-    Writer writers[] = { { "First", scratch.getFolder().getChildFile ("ready First"), {} },
-                         { "Second", scratch.getFolder().getChildFile ("ready Second"), {} } };
-    for (auto& w : writers)
-        ASSERT_TRUE (w.process.start (juce::StringArray { KORVEX_LIBRARY_WRITER, scratch.settingsFolder().getFullPathName(),
-                                                          juce::String (each), w.prefix, w.ready.getFullPathName(),
-                                                          go.getFullPathName() }));
+        constexpr int each = 100;
+        const ScratchFolder run;
+        const auto folder = run.getFolder();
+        const auto library = linked ? folder.getChildFile ("Shared/one.p5_l") : defaultLibraryFilePath();
+        writeFile (library, bytesOf (LibraryFile::buildImage (tenPrograms())));
+        const auto go = folder.getChildFile ("go");
 
-    // Both have read the library before either adds anything.
-    for (auto& w : writers)
-        while (! w.ready.exists())
+        struct Writer
         {
-            ASSERT_TRUE (w.process.isRunning()) << w.process.readAllProcessOutput();
-            juce::Thread::sleep (5);
+            juce::String prefix;
+            juce::File settings, ready;
+            juce::ChildProcess process;
+        };
+        Writer writers[] = { { "First", run.settingsFolder(), folder.getChildFile ("ready First"), {} },
+                             { "Second", run.settingsFolder(), folder.getChildFile ("ready Second"), {} } };
+        if (linked)
+        {
+            writers[0].settings = folder.getChildFile ("First/PlugSettings");
+            writers[1].settings = folder.getChildFile ("Second/PlugSettings");
+            for (const auto& [w, leadsTo] : { std::pair { &writers[0], juce::String ("../../Shared/one.p5_l") },
+                                              std::pair { &writers[1], library.getFullPathName() } })
+            {
+                ASSERT_TRUE (w->settings.createDirectory());
+                ASSERT_EQ (::symlink (leadsTo.toRawUTF8(), w->settings.getChildFile ("default_Lib..p5_l").getFullPathName().toRawUTF8()), 0);
+            }
         }
-    go.create();
-    for (auto& w : writers)
-    {
-        ASSERT_TRUE (w.process.waitForProcessToFinish (120000));
-        EXPECT_EQ (w.process.getExitCode(), 0u) << w.process.readAllProcessOutput();
-    }
+        for (auto& w : writers)
+            ASSERT_TRUE (w.process.start (juce::StringArray { KORVEX_LIBRARY_WRITER, w.settings.getFullPathName(),
+                                                              juce::String (each), w.prefix, w.ready.getFullPathName(),
+                                                              go.getFullPathName() }));
 
-    const auto records = onDisk();
-    ASSERT_EQ (recordBlockCount (records), 10 + 2 * each);
-    juce::StringArray names;
-    for (int n = 10; n < recordBlockCount (records); ++n)
-        names.add (recordBlockGetName (records, n).trimEnd());
-    for (auto& w : writers)
-        for (int n = 0; n < each; ++n)
-            EXPECT_TRUE (names.contains (w.prefix + " " + juce::String (n))) << w.prefix << " " << n;
+        // Both have read the library before either adds anything.
+        for (auto& w : writers)
+            while (! w.ready.exists())
+            {
+                ASSERT_TRUE (w.process.isRunning()) << w.process.readAllProcessOutput();
+                juce::Thread::sleep (5);
+            }
+        go.create();
+        for (auto& w : writers)
+        {
+            ASSERT_TRUE (w.process.waitForProcessToFinish (120000));
+            EXPECT_EQ (w.process.getExitCode(), 0u) << w.process.readAllProcessOutput() << " linked " << linked;
+        }
+
+        const auto records = LibraryFile::read (library).records;
+        EXPECT_EQ (recordBlockCount (records), 10 + 2 * each) << "linked " << linked;
+        juce::StringArray names, missing;
+        for (int n = 10; n < recordBlockCount (records); ++n)
+            names.add (recordBlockGetName (records, n).trimEnd());
+        for (auto& w : writers)
+            for (int n = 0; n < each; ++n)
+                if (! names.contains (w.prefix + " " + juce::String (n)))
+                    missing.add (w.prefix + " " + juce::String (n));
+        EXPECT_EQ (missing.joinIntoString (", "), "") << "linked " << linked;
+    }
 }
