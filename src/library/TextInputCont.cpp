@@ -21,7 +21,6 @@ TextInputCont::TextInputCont()
     addChildComponent (nameField);
 
     prompt.setFont (juce::Font (24.0f));
-    prompt.setJustificationType (juce::Justification::centred);
     prompt.setColour (juce::Label::textColourId, juce::Colours::white);
     prompt.setEditable (false);
     addAndMakeVisible (prompt);
@@ -78,9 +77,13 @@ void TextInputCont::resized()
     nameField.setBounds (fieldX, 64, kFieldWidth, 24);
     if (categoryShown)
         categoryField = { fieldX, 94, kFieldWidth, 30 };
-    prompt.setBounds (20, 24, w - 40, 30);
-
     const int buttonY = categoryShown ? 136 : 116;
+    // Above a name field the prompt is one line; a message or question alone
+    // has the room down to the buttons, so a long one wraps, never cut short.
+    const bool promptAlone = ! nameField.isVisible();
+    prompt.setJustificationType (promptAlone ? juce::Justification::centredTop : juce::Justification::centred);
+    prompt.setBounds (20, 24, w - 40, promptAlone ? buttonY - 32 : 30);
+
     if (noButton.isVisible())
     {
         const int x = (w - 340) / 2;

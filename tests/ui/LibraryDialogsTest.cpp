@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace
 {
 struct Answers : textmsgListener, textSetCurListener, CatListener, winToolListener, LibButListener
@@ -81,6 +83,61 @@ TEST (TextInputCont, OnlyOkBeforeTheFirstQuestion)
     EXPECT_TRUE (box.getButton (TextInputCont::kOkId).isVisible());
     EXPECT_FALSE (box.getButton (TextInputCont::kNoId).isVisible());
     EXPECT_FALSE (box.getButton (TextInputCont::kCancelId).isVisible());
+}
+
+namespace
+{
+juce::Label& promptOf (TextInputCont& box)
+{
+    for (auto* child : box.getChildren())
+        if (auto* label = dynamic_cast<juce::Label*> (child))
+            return *label;
+    throw std::logic_error ("no prompt");
+}
+
+// What the box's prompt shows, laid out as a label draws its text: the
+// characters shown, in order, without spaces (a text cut short ends in dots).
+juce::String promptShown (TextInputCont& box)
+{
+    const auto& label = promptOf (box);
+    const auto font = label.getFont();
+    const auto area = label.getBorderSize().subtractedFrom (label.getLocalBounds()).toFloat();
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText (font, label.getText(), area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                          label.getJustificationType(), juce::jmax (1, (int) (area.getHeight() / font.getHeight())),
+                          label.getMinimumHorizontalScale());
+    juce::String shown;
+    for (int n = 0; n < glyphs.getNumGlyphs(); ++n)
+        if (! glyphs.getGlyph (n).isWhitespace())
+            shown << juce::String::charToString (glyphs.getGlyph (n).getCharacter());
+    return shown;
+}
+} // namespace
+
+TEST (TextInputCont, AMessageIsShownWholeAndAQuestionAboveANameFieldInOneLine)
+{
+    const juce::String longestName = "WWWWWWWWWWWWWWWW";
+    const juce::String messages[] = {
+        "Could not save default_Lib..p5_l.",
+        "Not deleted: another instance renamed " + longestName
+            + " first. Could not save default_Lib..p5_l: its folder cannot be written (No space left on device). The change is kept.",
+        "Not renamed: another instance deleted " + longestName
+            + " first. Could not save default_Lib..p5_l: its lock cannot be made (.default_Lib..p5_l.lock: Permission denied). The change is kept.",
+    };
+    TextInputCont box;
+    box.setBounds (0, 0, 1000, 528);
+    for (const auto& message : messages)
+    {
+        box.setNameFieldVisible (false);
+        box.showDialog (message, {}, {}, "OK", {}, -1, 0, 0);
+        EXPECT_EQ (promptShown (box), message.removeCharacters (" ")) << message;
+        // Every line of it lies above the buttons.
+        EXPECT_LE (promptOf (box).getBottom(), box.getButton (TextInputCont::kOkId).getY());
+    }
+
+    box.setNameFieldVisible (true);
+    box.showDialog ("Rename program", "Kite String", "CANCEL", "OK", {}, 3, 256, 5);
+    EXPECT_LE (promptOf (box).getBottom(), box.getNameField().getY());
 }
 
 TEST (TextInputCont, CategoryField)

@@ -259,7 +259,7 @@ TEST (SharedLibrary, AnOvertakenChangeLeavesTheOtherChangesOfItsWrite)
                 fullDisk.emplace (1024);
             b.removeRow (3);
         }
-        EXPECT_EQ (b.question(), writeFails ? told + " Could not save default_Lib..p5_l." : told) << writeFails;
+        EXPECT_EQ (b.question(), writeFails ? told + " Could not save default_Lib..p5_l: its folder cannot be written (File too large). The change is kept." : told) << writeFails;
         EXPECT_EQ (bytesOf (b.model().getRecords()), bytesOf (with (fromA, { fromB }))) << writeFails;
         EXPECT_EQ (bytesOf (onDisk()), bytesOf (writeFails ? fromA : with (fromA, { fromB }))) << writeFails;
         b.answer (kNo);
