@@ -1,8 +1,9 @@
 #include "plugin/HostChangeWorker.h"
 
-HostChangeWorker::HostChangeWorker (int numParameters, Apply applyChange)
+HostChangeWorker::HostChangeWorker (int numParams, Apply applyChange)
     : juce::Thread ("Host changes"),
-      queue (numParameters, kRingCapacity),
+      numParameters (numParams),
+      queue (numParams, kRingCapacity),
       apply (std::move (applyChange))
 {
 }
@@ -35,6 +36,16 @@ void HostChangeWorker::applyPendingNow()
     // The lock also makes whoever drains the queue's one consumer at a time.
     const juce::ScopedLock sl (applyLock);
     queue.drain (apply);
+}
+
+bool HostChangeWorker::restoreOverPending (const std::function<bool()>& restore)
+{
+    const juce::ScopedLock sl (applyLock);
+    if (! restore())
+        return false;
+    for (int index = 0; index < numParameters; ++index)
+        queue.discardPending (index);
+    return true;
 }
 
 void HostChangeWorker::append (int index, int value)

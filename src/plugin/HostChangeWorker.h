@@ -42,8 +42,11 @@ public:
     // Held while changes are applied. A thread holding it knows no change is
     // being applied, and may replace what the changes would have written.
     const juce::CriticalSection& getApplyLock() const { return applyLock; }
-    // With the apply lock held: the parameter's changes queued so far are passed over.
-    void discardPending (int index) { queue.discardPending (index); }
+    // Runs `restore` with no change applied meanwhile. When it reports that it
+    // restored, every change queued before is passed over, never applied: a
+    // change made before a restore never lands after it. Returns what
+    // `restore` returned.
+    bool restoreOverPending (const std::function<bool()>& restore);
     // Applies on the calling thread what is queued so far.
     void applyPendingNow();
 
@@ -54,6 +57,7 @@ private:
     static constexpr int kLookMilliseconds = 1;
     static constexpr int kStayAwakeMilliseconds = 200;
 
+    const int numParameters;
     HostChangeQueue queue;
     juce::CriticalSection applyLock;
     WakeSignal wake;

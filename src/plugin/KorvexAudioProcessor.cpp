@@ -488,22 +488,18 @@ void KorvexAudioProcessor::getBankBlock (juce::MemoryBlock& destData)
 
 void KorvexAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    // A parameter the state does not bring back (an old project's block has
+    // no values beside it) reads on what it read before the changes passed over.
     const auto savedValues = readSavedHostValues (data, sizeInBytes);
-    {
-        // A host change made before the restore never lands after it, whatever
-        // the state holds: none is applied meanwhile, and every one still
-        // queued is passed over. A parameter the state does not bring back
-        // (an old project's block has no values beside it) reads on what it
-        // read before those changes.
-        const juce::ScopedLock sl (hostChanges.getApplyLock());
+    const bool restored = hostChanges.restoreOverPending ([&] {
         if (! StateBlocks::readBank (hub, data, sizeInBytes))
-            return;
-
-        for (int h = 0; h < SynthValueId::kNumHostParameters; ++h)
-            hostChanges.discardPending (h);
+            return false;
         if (savedValues.has_value())
             restoreSavedHostValues (*savedValues);
-    }
+        return true;
+    });
+    if (! restored)
+        return;
 
     // Off the message thread the edit-buffer code's asynchronous update tells the host.
     if (juce::MessageManager::existsAndIsCurrentThread())
@@ -553,7 +549,9 @@ void KorvexAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock&
 
 void KorvexAudioProcessor::setCurrentProgramStateInformation (const void* data, int sizeInBytes)
 {
-    if (StateBlocks::readCurrentProgram (hub, data, sizeInBytes)
+    // As for the whole state: the parameters the block does not hold read on
+    // what they read before the changes passed over.
+    if (hostChanges.restoreOverPending ([&] { return StateBlocks::readCurrentProgram (hub, data, sizeInBytes); })
         && juce::MessageManager::existsAndIsCurrentThread())
         reportEditBufferToHost();
 }

@@ -106,6 +106,8 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
     // The bank block alone: what a preset bank file holds.
     void getBankBlock (juce::MemoryBlock& destData);
+    // The current program's block (a host preset, a library row): restoring
+    // it passes over every host change still queued, as the state does.
     void getCurrentProgramStateInformation (juce::MemoryBlock& destData) override;
     void setCurrentProgramStateInformation (const void* data, int sizeInBytes) override;
 

@@ -244,7 +244,7 @@ private:
     void markLoadedLocked (int group, int slot);
     void handleProgramDump (const juce::uint8* data, int size);
     void handleGlobalDump (const juce::uint8* data, int size);
-    void storeReceivedProgram (int bank, int prog, const ProgramRecord& record);
+    void storeReceivedProgram (int bank, int prog, const ProgramRecord& record, const ReceiveConversation::Dump& dump);
     void storeSingleProgram (int bank, int prog, const ProgramRecord& record);
     // Under the receive lock: asks for (bank, prog) and awaits its dump.
     void requestProgramLocked (int bank, int prog);

@@ -162,16 +162,19 @@ void MidiCntrState::handleProgramDump (const juce::uint8* data, int size)
     if (! locationInRange (bank, prog))
         return;
 
-    storeReceivedProgram (bank, prog, unpackSevenBit (data + Sysex::kProgramDumpDataOffset));
+    // The whole message goes along: a copy of an answer is the same dump byte for byte.
+    storeReceivedProgram (bank, prog, unpackSevenBit (data + Sysex::kProgramDumpDataOffset),
+                          ReceiveConversation::Dump (data, data + size));
 }
 
-void MidiCntrState::storeReceivedProgram (int bank, int prog, const ProgramRecord& record)
+void MidiCntrState::storeReceivedProgram (int bank, int prog, const ProgramRecord& record,
+                                          const ReceiveConversation::Dump& dump)
 {
     // One step against a CANCEL on the message thread: a dump taken as the
     // receive's own is stored and followed by its next request before the
     // receive can end, so nothing is asked for after it ended.
     const juce::ScopedLock sl (receiveLock);
-    switch (receiveConversation.dumpArrived (bank * kSlotsPerGroup + prog, millisecondClock()))
+    switch (receiveConversation.dumpArrived (bank * kSlotsPerGroup + prog, dump, millisecondClock()))
     {
         case ReceiveConversation::DumpRole::singleDump: storeSingleProgram (bank, prog, record); return;
         case ReceiveConversation::DumpRole::ignored:    return;

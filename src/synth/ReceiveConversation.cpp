@@ -27,11 +27,11 @@ void ReceiveConversation::abandon (juce::uint32 now)
 {
     forgetExpired (now);
     if (awaited >= 0)
-        expectCopies (awaited, now);
+        expectCopies (awaited, {}, now);   // its bytes are not known yet
     awaited = -1;
 }
 
-ReceiveConversation::DumpRole ReceiveConversation::dumpArrived (int location, juce::uint32 now)
+ReceiveConversation::DumpRole ReceiveConversation::dumpArrived (int location, const Dump& dump, juce::uint32 now)
 {
     forgetExpired (now);
 
@@ -41,12 +41,12 @@ ReceiveConversation::DumpRole ReceiveConversation::dumpArrived (int location, ju
             return DumpRole::ignored;
         awaited = -1;   // until the next request (none after the last program)
         ++programsReceived;
-        expectCopies (location, now);
+        expectCopies (location, dump, now);
         return DumpRole::receivedProgram;
     }
 
     // Every copy counts, not only the first: a doubled answer comes twice.
-    return isOnItsWay (location) ? DumpRole::ignored : DumpRole::singleDump;
+    return isLateOrCopy (location, dump, now) ? DumpRole::ignored : DumpRole::singleDump;
 }
 
 bool ReceiveConversation::hasStalled (juce::uint32 now) const
@@ -54,20 +54,30 @@ bool ReceiveConversation::hasStalled (juce::uint32 now) const
     return awaited >= 0 && ! isWithin (requestedAt, now, kAnswerTimeoutMs);
 }
 
-void ReceiveConversation::expectCopies (int location, juce::uint32 now)
+void ReceiveConversation::expectCopies (int location, const Dump& dump, juce::uint32 now)
 {
     const auto known = std::find_if (answersOnTheirWay.begin(), answersOnTheirWay.end(),
                                      [location] (const AnswerOnItsWay& a) { return a.location == location; });
     if (known != answersOnTheirWay.end())
-        known->since = now;
+        *known = { location, dump, now };
     else
-        answersOnTheirWay.push_back ({ location, now });
+        answersOnTheirWay.push_back ({ location, dump, now });
 }
 
-bool ReceiveConversation::isOnItsWay (int location) const
+bool ReceiveConversation::isLateOrCopy (int location, const Dump& dump, juce::uint32 now)
 {
-    return std::any_of (answersOnTheirWay.begin(), answersOnTheirWay.end(),
-                        [location] (const AnswerOnItsWay& a) { return a.location == location; });
+    const auto known = std::find_if (answersOnTheirWay.begin(), answersOnTheirWay.end(),
+                                     [location] (const AnswerOnItsWay& a) { return a.location == location; });
+    if (known == answersOnTheirWay.end())
+        return false;
+
+    // The answer awaited at the end, come late: its copies follow it.
+    if (known->dump.empty())
+    {
+        *known = { location, dump, now };
+        return true;
+    }
+    return known->dump == dump;
 }
 
 void ReceiveConversation::forgetExpired (juce::uint32 now)

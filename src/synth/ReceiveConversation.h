@@ -12,18 +12,26 @@
 // (CANCEL, a silent synthesizer). Within the answer time every such copy is
 // ignored, so none replaces the edit buffer or starts anything.
 //
+// A copy is the same dump byte for byte. A dump of the same location with
+// other bytes is a program the synthesizer sent of its own (from its front
+// panel): a single dump, as ever. Only the answer awaited at the end has no
+// bytes known yet; the first dump of its location within the answer time is
+// taken to be it, and from then on only copies of it are ignored.
+//
 // Locations are group * 40 + slot; times are milliseconds of one clock.
 // Not thread-safe: the hub guards it with its receive lock.
 class ReceiveConversation
 {
 public:
+    using Dump = std::vector<juce::uint8>;
+
     // How long the synthesizer may take to answer one program request.
     static constexpr juce::uint32 kAnswerTimeoutMs = 3000;
 
     enum class DumpRole
     {
         receivedProgram,   // the awaited answer: store it and ask for the next
-        ignored,           // a stray or late dump: nothing changes
+        ignored,           // a stray or late dump, or a copy: nothing changes
         singleDump,        // no receive runs: the synthesizer sent a program
     };
 
@@ -34,8 +42,8 @@ public:
     // The receive ends; the answer it still awaited may yet come.
     void abandon (juce::uint32 now);
 
-    // A program dump for `location` came in at `now`.
-    DumpRole dumpArrived (int location, juce::uint32 now);
+    // A program dump for `location`, the whole message `dump`, came in at `now`.
+    DumpRole dumpArrived (int location, const Dump& dump, juce::uint32 now);
 
     // An answer is awaited, and it is later than the answer time.
     bool hasStalled (juce::uint32 now) const;
@@ -46,11 +54,12 @@ private:
     struct AnswerOnItsWay
     {
         int location;
+        Dump dump;   // empty while the answer awaited at the end has not come
         juce::uint32 since;
     };
 
-    void expectCopies (int location, juce::uint32 now);
-    bool isOnItsWay (int location) const;
+    void expectCopies (int location, const Dump& dump, juce::uint32 now);
+    bool isLateOrCopy (int location, const Dump& dump, juce::uint32 now);
     void forgetExpired (juce::uint32 now);
 
     int awaited = -1;

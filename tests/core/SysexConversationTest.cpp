@@ -352,6 +352,72 @@ TEST (SysexConversation, AnswersThatComeTwiceChangeNothingAfterTheReceive)
     }
 }
 
+// Half a second after a receive of group 2, the user sends a program from
+// the synthesizer's front panel. One edited there carries new bytes: it is a
+// single dump as ever (stored, loaded, its location current), also of a
+// location the receive took. The same bytes again are a copy of the answer,
+// and change nothing. After CANCEL, the first dump of the location still
+// awaited is taken for its late answer, whose bytes are not known.
+TEST (SysexConversation, AProgramSentFromThePanelAfterTheReceiveIsASingleDump)
+{
+    struct Case { const char* what; int cancelAfter; bool lateAnswerCame; int prog; bool edited; bool loads; };
+    const Case cases[] = {
+        { "completed, the last location edited", -1, false, 39, true, true },
+        { "completed, the last location unchanged", -1, false, 39, false, false },
+        { "completed, an earlier location edited", -1, false, 5, true, true },
+        { "cancelled, the awaited location edited after its late answer", 11, true, 11, true, true },
+        { "cancelled, the awaited location edited before its late answer", 11, false, 11, true, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SynthRig rig;
+        HandClock clock (rig.hub);
+        rig.hub.setMidiChannel (5);
+        rig.synth.fillWithRandomPrograms (29);
+        rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+
+        // An unsaved edit of program 1/7, where the player is.
+        rig.hub.selectProgram (47, false, false);
+        rig.hub.setEditBufferByte (17, 99);
+        const auto editBuffer = rig.hub.getEditBuffer();
+
+        ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
+        ASSERT_TRUE (answerInTurn (rig, c.cancelAfter < 0 ? kSlotsPerGroup : c.cancelAfter));
+        if (c.cancelAfter >= 0)
+        {
+            rig.hub.endGroupTransfer();
+            if (c.lateAnswerCame)
+            {
+                ASSERT_EQ (rig.synth.pumpAnswers(), 1);
+            }
+        }
+        ASSERT_TRUE (rig.settle());
+        rig.codes();
+        rig.synth.takeReceived();
+        const auto before = allSlots (rig.hub);
+
+        const int location = 2 * kSlotsPerGroup + c.prog;
+        auto program = rig.synth.getProgram (location);
+        if (c.edited)
+            program[17] = (juce::uint8) ((program[17] + 1) % 121);   // FILTER CUTOFF
+        rig.synth.setProgram (location, program);
+        clock.advance (500);
+        rig.synth.sendProgramDump (2, c.prog);
+
+        const std::vector<MessageCode::Word> single { ExpectedCode::programStored, ExpectedCode::editBufferLoaded };
+        EXPECT_EQ (rig.codes(), c.loads ? single : std::vector<MessageCode::Word>());
+        EXPECT_EQ (rig.hub.getEditBuffer(), c.loads ? program : editBuffer);
+        EXPECT_EQ (rig.hub.getCurrentLocation(), c.loads ? location : 47);
+        auto slots = before;
+        if (c.loads)
+            slots[(size_t) location] = program;
+        EXPECT_TRUE (allSlots (rig.hub) == slots);
+        EXPECT_TRUE (rig.synth.received().empty()) << "nothing asked for";
+    }
+}
+
 // The answer time counts from the last request: each answer starts it anew.
 TEST (SysexConversation, AReceiveHasStalledWhenAnAnswerIsLate)
 {

@@ -486,6 +486,11 @@ void SimulatedSynth::sendProgramChange (int program)
     deliver ({ (juce::uint8) (0xC0 | nibble), (juce::uint8) (program & 0x7F) });
 }
 
+void SimulatedSynth::sendProgramDump (int b, int prog)
+{
+    deliver (programDump (b, prog));
+}
+
 void SimulatedSynth::sendEditBufferDump()
 {
     deliver (editBufferDump());

@@ -73,6 +73,8 @@ public:
     void sendControlChange (int controller, int value);
     void sendNrpn (int number, int value);
     void sendProgramChange (int program);
+    // Its program at that location, as the user sends it from the front panel.
+    void sendProgramDump (int bank, int prog);
     void sendEditBufferDump();
     void sendGlobalDump();
 

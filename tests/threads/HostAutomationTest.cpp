@@ -269,13 +269,16 @@ TEST (HostAutomation, HostPanelAndSynthesizerTogetherGiveEachTheirValuesInOrder)
 TEST (HostAutomation, ARestoreWinsOverHostChangesQueuedBeforeIt)
 {
     // A validator's sequence: audio prepared and running, every parameter
-    // set from a second thread, the saved state restored on the message
+    // set from a second thread, a saved block restored on the message
     // thread. Holding the worker back until the restore has returned leaves
     // every change queued when it comes. An old project's state is the bank
-    // block alone: the values it does not hold read on what they read before
-    // the changes.
-    struct Case { const char* what; bool bankBlockAlone; };
-    const Case cases[] = { { "the host's state", false }, { "an old project's bank block alone", true } };
+    // block alone, a host preset the current program's block: the values a
+    // block does not hold read on what they read before the changes.
+    enum class Block { state, bankAlone, currentProgram };
+    struct Case { const char* what; Block block; };
+    const Case cases[] = { { "the host's state", Block::state },
+                           { "an old project's bank block alone", Block::bankAlone },
+                           { "a host preset: the current program's block", Block::currentProgram } };
 
     for (const auto& c : cases)
     {
@@ -298,8 +301,14 @@ TEST (HostAutomation, ARestoreWinsOverHostChangesQueuedBeforeIt)
         rig.synth.takeReceived();
 
         const auto saved = rig.parameterValues();
+        juce::MemoryBlock block;
+        if (c.block == Block::currentProgram)
+            processor.getCurrentProgramStateInformation (block);   // first: it stores the edit buffer in the host's program
         const auto fullState = rig.savedState();
-        const auto state = c.bankBlockAlone ? juce::MemoryBlock (fullState.getData(), (size_t) StateBlocks::kBankSize) : fullState;
+        if (c.block == Block::state)
+            block = fullState;
+        else if (c.block == Block::bankAlone)
+            block = juce::MemoryBlock (fullState.getData(), (size_t) StateBlocks::kBankSize);
 
         {
             const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
@@ -314,7 +323,10 @@ TEST (HostAutomation, ARestoreWinsOverHostChangesQueuedBeforeIt)
             host.join();
             ASSERT_NE (rig.parameterValues(), saved) << "the host reads its queued values";
 
-            processor.setStateInformation (state.getData(), (int) state.getSize());
+            if (c.block == Block::currentProgram)
+                processor.setCurrentProgramStateInformation (block.getData(), (int) block.getSize());
+            else
+                processor.setStateInformation (block.getData(), (int) block.getSize());
             EXPECT_EQ (rig.parameterValues(), saved) << "at once";
         }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <unistd.h>
 
 TEST (LibraryPage, LoadMenuItems)
@@ -190,6 +191,32 @@ TEST (LibraryPage, ASelectedRowBecomesTheCurrentSlotAndTheEditBuffer)
     r.hub.getMessageCodeQueue().drain();
     list.selectRowAndReveal (-1);
     EXPECT_TRUE (r.hub.getMessageCodeQueue().drain().empty());
+}
+
+// A row chosen while the host automates: a change the host made before it
+// (FILTER CUTOFF to 0.75 from its own thread, queued behind a busy worker)
+// never lands after it, as after a host preset.
+TEST (LibraryPage, AChosenRowWinsOverHostChangesQueuedBeforeIt)
+{
+    LibraryRig r;
+    r.hub.setMidiChannel (5);
+    r.loadGroup (3);
+    r.processor.prepareToPlay (48000.0, 256);
+    const auto chosen = factorySlot (3, 2);
+    ASSERT_NE (chosen[17], 90);
+
+    auto& list = r.page->getList();
+    {
+        const juce::ScopedLock holdingTheWorker (r.processor.getHostChangeLock());
+        std::thread host ([&r] { r.processor.getParameters()[19]->setValue (0.75f); });
+        host.join();
+        list.mouseDown (mouseAt (list, 100, 34 * 2 + 10));   // row 3
+    }
+
+    ASSERT_TRUE (r.processor.waitUntilHostChangesApplied (10000));
+    EXPECT_EQ (r.hub.getEditBuffer(), chosen);
+    EXPECT_FLOAT_EQ (r.processor.getParameters()[19]->getValue(), (float) chosen[17] / 120.0f);
+    r.processor.releaseResources();
 }
 
 TEST (LibraryPage, RenameDeleteAndTheirButtons)
