@@ -51,6 +51,25 @@ bool answerByHand (SynthRig& rig, int bank, int count)
     }
     return rig.settle();
 }
+// A synthesizer on channel 5 with its own programs, answering when pumped,
+// and an unsaved edit of program 1/7, where the player is: what a receive
+// and the answers after it must leave as it is.
+struct UnsavedEditBeforeAReceive
+{
+    explicit UnsavedEditBeforeAReceive (juce::uint32 programsSeed)
+    {
+        rig.hub.setMidiChannel (5);
+        rig.synth.fillWithRandomPrograms (programsSeed);
+        rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+        rig.hub.selectProgram (47, false, false);
+        rig.hub.setEditBufferByte (17, 99);
+        editBuffer = rig.hub.getEditBuffer();
+    }
+
+    SynthRig rig;
+    HandClock clock { rig.hub };
+    ProgramRecord editBuffer;
+};
 } // namespace
 
 // Every receive mode, against a synthesizer that answers at once: the groups
@@ -300,17 +319,9 @@ TEST (SysexConversation, AnswersThatComeTwiceChangeNothingAfterTheReceive)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        SynthRig rig;
-        HandClock clock (rig.hub);
-        rig.hub.setMidiChannel (5);
-        rig.synth.fillWithRandomPrograms (23);
-        rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+        UnsavedEditBeforeAReceive at (23);
+        auto& [rig, clock, editBuffer] = at;
         rig.synth.setCopiesOfEachAnswer (2);
-
-        // An unsaved edit of program 1/7, where the player is.
-        rig.hub.selectProgram (47, false, false);
-        rig.hub.setEditBufferByte (17, 99);
-        const auto editBuffer = rig.hub.getEditBuffer();
         const auto before = allSlots (rig.hub);
         rig.codes();
 
@@ -372,16 +383,8 @@ TEST (SysexConversation, AProgramSentFromThePanelAfterTheReceiveIsASingleDump)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        SynthRig rig;
-        HandClock clock (rig.hub);
-        rig.hub.setMidiChannel (5);
-        rig.synth.fillWithRandomPrograms (29);
-        rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
-
-        // An unsaved edit of program 1/7, where the player is.
-        rig.hub.selectProgram (47, false, false);
-        rig.hub.setEditBufferByte (17, 99);
-        const auto editBuffer = rig.hub.getEditBuffer();
+        UnsavedEditBeforeAReceive at (29);
+        auto& [rig, clock, editBuffer] = at;
 
         ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
         ASSERT_TRUE (answerInTurn (rig, c.cancelAfter < 0 ? kSlotsPerGroup : c.cancelAfter));
