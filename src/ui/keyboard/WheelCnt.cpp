@@ -30,10 +30,24 @@ void WheelCnt::setWheelValue (int v, bool shouldSend)
     if (shouldSend)
         send (v);
     // At the centre by any road (let go, scrolled back, or a centre from the
-    // synthesizer) no bend of ours is left: the next follows the channel.
+    // synthesizer on the bend's channel) no bend of ours is left: the next
+    // follows the channel.
     if (v == kPitchCentre)
         bentChannel = 0;
     repaint();
+}
+
+void WheelCnt::showReceived (int v, int channel)
+{
+    if (pitch)
+    {
+        const int ownChannel = heldChannel != 0 ? heldChannel : bentChannel;
+        if (ownChannel != 0 && channel != ownChannel)
+            return;   // another device's bend: ours stays on, shown and undone when the wheel goes
+        if (channel == bentChannel)
+            bentChannel = 0;   // the synthesizer moved its bend since ours: its own to undo
+    }
+    setWheelValue (v, false);
 }
 
 void WheelCnt::send (int v)
@@ -45,9 +59,13 @@ void WheelCnt::send (int v)
         return;
     }
 
-    const int channel = bentChannel != 0 ? bentChannel : hub.getMidiChannel();
+    const int channel = heldChannel != 0 ? heldChannel
+                      : bentChannel != 0 ? bentChannel
+                                         : hub.getMidiChannel();
     ports.sendPitchBend (channel, v * 128);
     bentChannel = channel;   // until the wheel is at the centre
+    if (held)
+        heldChannel = channel;   // the rest of the hold, its release too, stays on it
 }
 
 void WheelCnt::setScale (float s)
@@ -61,6 +79,7 @@ void WheelCnt::mouseDown (const juce::MouseEvent& e)
 {
     dragStartY = e.y;
     dragStartValue = value;
+    held = true;
 }
 
 void WheelCnt::mouseDrag (const juce::MouseEvent& e)
@@ -72,8 +91,12 @@ void WheelCnt::mouseDrag (const juce::MouseEvent& e)
 
 void WheelCnt::mouseUp (const juce::MouseEvent&)
 {
+    // Springs back on the channel it was held on, whatever the synthesizer
+    // sent meanwhile: a centre it already shows needs no sending.
     if (pitch)
         setWheelValue (kPitchCentre, true);
+    held = false;
+    heldChannel = 0;
 }
 
 void WheelCnt::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
