@@ -8,6 +8,7 @@
 #include "WidgetTestSupport.h"
 
 #include "synth/ComputerKeyPlayer.h"
+#include "synth/GlobalParameterTable.h"
 
 namespace
 {
@@ -42,6 +43,23 @@ protected:
     {
         rig.synth.sendBytes (bytes);
         pumpPendingMessages();
+    }
+
+    // Several messages on the input before the frame drains any: a batch.
+    void synthSendsAtOnce (const Sent& messages)
+    {
+        for (const auto& bytes : messages)
+            rig.synth.sendBytes (bytes);
+        pumpPendingMessages();
+    }
+
+    // Scrolled by steps: up when positive, down when negative.
+    void scrollPitchWheel (int steps)
+    {
+        auto& wheel = bar().getPitchWheel();
+        for (int i = 0; i < std::abs (steps); ++i)
+            wheel.mouseWheelMove (mouseAt (wheel, 15, 60),
+                                  juce::MouseWheelDetails { 0.0f, steps > 0 ? 0.5f : -0.5f, false, false, false });
     }
 
     // Everything the synthesizer received since the last call.
@@ -209,6 +227,70 @@ TEST_F (EditorKeyboardBar, APitchWheelBentByTheUserTakesTheSynthesizersBendOnlyF
         synthSends (c.synthSends);
         EXPECT_EQ (bar().getPitchWheel().getWheelValue(), c.pitchShown);
         EXPECT_EQ (bar().getModWheel().getWheelValue(), c.modulationShown);
+        editor.reset();
+        EXPECT_EQ (takeSent(), c.sentWhenItCloses);
+    }
+}
+
+// A MIDI merger or a thru loop on the input brings every bend the wheel sent
+// back to it, in order, one by one or several at once: such a bend, the very
+// 14 bits the wheel sent on the bend's channel, is the wheel's own and leaves
+// its bend its own, so closing still centres it. The synthesizer's bend that
+// differs from every one sent (by its lower seven bits too) is its own. A
+// channel chosen from the synthesizer's global dump is another road to a
+// channel chosen.
+TEST_F (EditorKeyboardBar, APitchWheelsOwnBendComingBackThroughAMergerStaysItsOwn)
+{
+    listenToSynth();
+    constexpr int held = 0;   // dragged to 104 and held
+    const Bytes channel7Dump = [this] {
+        const int before = rig.synth.getGlobal (GlobalParameters::kMidiChannelRow);
+        rig.synth.setGlobal (GlobalParameters::kMidiChannelRow, 7);
+        auto dump = rig.synth.globalDump();
+        rig.synth.setGlobal (GlobalParameters::kMidiChannelRow, before);
+        return dump;
+    }();
+    struct Case
+    {
+        const char* what;
+        int channel;
+        int scrolled;   // steps up (down when negative); held: dragged and held
+        Sent synthSends;   // in one batch
+        int pitchShown;
+        Sent sentWhenItCloses;
+    };
+    const Case cases[] = {
+        { "scrolled once, echoed", 5, 1, { { 0xE4, 0x00, 0x41 } }, 65, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled three times, all echoed at once", 5, 3, { { 0xE4, 0x00, 0x41 }, { 0xE4, 0x00, 0x42 }, { 0xE4, 0x00, 0x43 } }, 67, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled three times, the first echoed", 5, 3, { { 0xE4, 0x00, 0x41 } }, 67, { { 0xE4, 0x00, 0x40 } } },
+        { "held, echoed", 5, held, { { 0xE4, 0x00, 0x68 } }, 104, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled once, echoed, then the synthesizer's bend", 5, 1, { { 0xE4, 0x00, 0x41 }, { 0xE4, 0x00, 0x50 } }, 80, {} },
+        { "scrolled once, the synthesizer's bend, then an echo late", 5, 1, { { 0xE4, 0x00, 0x50 }, { 0xE4, 0x00, 0x41 } }, 65, {} },
+        { "scrolled once, the synthesizer's fine bend with the same upper bits", 5, 1, { { 0xE4, 0x01, 0x41 } }, 65, {} },
+        { "scrolled to the top, echoed", 5, 63, { { 0xE4, 0x00, 0x7F } }, 127, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled to the top, the synthesizer's full bend", 5, 63, { { 0xE4, 0x7F, 0x7F } }, 127, {} },
+        { "scrolled to the bottom, echoed", 5, -64, { { 0xE4, 0x00, 0x00 } }, 0, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled to the bottom, the synthesizer's fine bend", 5, -64, { { 0xE4, 0x01, 0x00 } }, 0, {} },
+        { "scrolled on 16, echoed", 16, 1, { { 0xEF, 0x00, 0x41 } }, 65, { { 0xEF, 0x00, 0x40 } } },
+        { "scrolled once, echoed, a centre on 7", 5, 1, { { 0xE4, 0x00, 0x41 }, { 0xE6, 0x00, 0x40 } }, 65, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled once, the synthesizer's dump chooses 7, a bend on 7", 5, 1, { channel7Dump, { 0xE6, 0x00, 0x50 } }, 65, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled once, the synthesizer's dump chooses 7, a bend on 5", 5, 1, { channel7Dump, { 0xE4, 0x00, 0x50 } }, 80, {} },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        hub().setMidiChannel (c.channel);
+        if (editor == nullptr)
+            openEditor();
+        takeSent();
+        if (c.scrolled == held)
+            bendPitchWheel (Road::drag);
+        else
+            scrollPitchWheel (c.scrolled);
+        takeSent();
+
+        synthSendsAtOnce (c.synthSends);
+        EXPECT_EQ (bar().getPitchWheel().getWheelValue(), c.pitchShown);
         editor.reset();
         EXPECT_EQ (takeSent(), c.sentWhenItCloses);
     }
