@@ -124,7 +124,8 @@ TEST_F (WheelTest, APitchWheelThatGoesBentSendsTheCentre)
 // the wheel is let go or goes while held. A bend or a centre the synthesizer
 // sends on channel 5 meanwhile leaves the hold on channel 5, its release
 // too; only the wheel going while held leaves the synthesizer's bend alone.
-// A bend after the release goes to 7.
+// The wheel's own bend coming back (a merger on the input) is not the
+// synthesizer's. A bend after the release goes to 7.
 TEST_F (WheelTest, APitchWheelComesBackToTheCentreOnTheChannelItWasBentOn)
 {
     constexpr int nothing = -1;
@@ -139,6 +140,8 @@ TEST_F (WheelTest, APitchWheelComesBackToTheCentreOnTheChannelItWasBentOn)
         { "the synthesizer's bend, then goes while held", 80, false, true, {} },
         { "the synthesizer's bend, dragged on, then goes while held", 80, true, true, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
         { "the synthesizer's centre, dragged on, then let go", 64, true, false, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
+        { "its own bend echoed, then goes while held", 84, false, true, { { 0xE4, 0x00, 0x40 } } },
+        { "its own bend echoed, dragged on, then goes while held", 84, true, true, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
     };
     for (const auto& c : cases)
     {
@@ -152,7 +155,7 @@ TEST_F (WheelTest, APitchWheelComesBackToTheCentreOnTheChannelItWasBentOn)
         rig.hub.setMidiChannel (7);
         if (c.synthShowsOn5 != nothing)
         {
-            wheel->showReceived (c.synthShowsOn5, 5);
+            wheel->showReceived (c.synthShowsOn5 * 128, 5);
             EXPECT_EQ (wheel->getWheelValue(), c.synthShowsOn5);
         }
         if (c.dragOn)

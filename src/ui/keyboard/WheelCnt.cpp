@@ -3,6 +3,8 @@
 #include "resources/PanelPictures.h"
 #include "synth/MidiCntrState.h"
 
+#include <algorithm>
+
 WheelCnt::WheelCnt (MidiCntrState& h, int initialValue, bool isPitch) : hub (h), pitch (isPitch)
 {
     strip = wheelStripPicture();
@@ -33,21 +35,40 @@ void WheelCnt::setWheelValue (int v, bool shouldSend)
     // synthesizer on the bend's channel) no bend of ours is left: the next
     // follows the channel.
     if (v == kPitchCentre)
-        bentChannel = 0;
+        endOwnBend();
     repaint();
 }
 
-void WheelCnt::showReceived (int v, int channel)
+void WheelCnt::showReceived (int received, int channel)
 {
-    if (pitch)
+    if (! pitch)
     {
-        const int ownChannel = heldChannel != 0 ? heldChannel : bentChannel;
-        if (ownChannel != 0 && channel != ownChannel)
-            return;   // another device's bend: ours stays on, shown and undone when the wheel goes
-        if (channel == bentChannel)
-            bentChannel = 0;   // the synthesizer moved its bend since ours: its own to undo
+        setWheelValue (received, false);
+        return;
     }
-    setWheelValue (v, false);
+
+    const int ownChannel = heldChannel != 0 ? heldChannel : bentChannel;
+    if (ownChannel != 0 && channel != ownChannel)
+        return;   // another device's bend: ours stays on, shown and undone when the wheel goes
+    if (channel == bentChannel)
+    {
+        // Echoes come back in the order sent: one of ours, and any sent
+        // before it, has come back; the wheel already shows the latest.
+        const auto echo = std::find (unanswered.begin(), unanswered.end(), received);
+        if (echo != unanswered.end())
+        {
+            unanswered.erase (unanswered.begin(), echo + 1);
+            return;
+        }
+        endOwnBend();   // the synthesizer moved its bend since ours: its own to undo
+    }
+    setWheelValue (received / 128, false);
+}
+
+void WheelCnt::endOwnBend()
+{
+    bentChannel = 0;
+    unanswered.clear();
 }
 
 void WheelCnt::send (int v)
@@ -64,6 +85,9 @@ void WheelCnt::send (int v)
                                          : hub.getMidiChannel();
     ports.sendPitchBend (channel, v * 128);
     bentChannel = channel;   // until the wheel is at the centre
+    unanswered.push_back (v * 128);
+    if (unanswered.size() > kMaxUnanswered)
+        unanswered.erase (unanswered.begin());
     if (held)
         heldChannel = channel;   // the rest of the hold, its release too, stays on it
 }

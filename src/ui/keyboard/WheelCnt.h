@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 class MidiCntrState;
 
 // The pitch wheel or the modulation wheel. Dragging or scrolling sends pitch
@@ -33,14 +35,16 @@ public:
     // controller 1 with v.
     void setWheelValue (int v, bool send);
 
-    // Shows, without sending, a value the synthesizer sent on a MIDI channel
-    // (1-16). A pitch wheel with a bend of its own on (held or scrolled)
-    // takes a bend only from that bend's channel, and that channel's bend is
-    // then the synthesizer's own: nothing is sent for it when the wheel goes.
-    // A bend from any other channel neither moves it nor frees it. At rest it
-    // shows a bend from any channel; the modulation wheel shows controller 1
-    // from any channel.
-    void showReceived (int v, int channel);
+    // Shows, without sending, what the synthesizer sent on a MIDI channel
+    // (1-16): to the pitch wheel a bend 0-16383, shown as its upper seven
+    // bits; to the modulation wheel controller 1's value, from any channel.
+    // A pitch wheel with a bend of its own on (held or scrolled) takes a bend
+    // only from that bend's channel. There a bend it sent coming back, all
+    // 14 bits the same (a MIDI merger or a thru loop on the input), changes
+    // nothing; any other is the synthesizer's own: nothing is sent for it
+    // when the wheel goes. A bend from any other channel neither moves it nor
+    // frees it. At rest it shows a bend from any channel.
+    void showReceived (int received, int channel);
     int getWheelValue() const { return value; }
     int getFrame() const { return frame; }
     bool isPitchWheel() const { return pitch; }
@@ -58,6 +62,7 @@ public:
 
 private:
     void send (int v);
+    void endOwnBend();
 
     MidiCntrState& hub;
     const bool pitch;
@@ -69,6 +74,10 @@ private:
     int bentChannel = 0;   // the channel of a bend this wheel sent that is still its own; 0: none
     bool held = false;     // the mouse is down on the wheel
     int heldChannel = 0;   // the channel the hold bends on, from its first bend to the release; 0: none
+    // The 14-bit values sent for the bend still its own that have not come
+    // back yet, oldest first; only the latest few: an echo comes back at once.
+    static constexpr size_t kMaxUnanswered = 16;
+    std::vector<int> unanswered;
     juce::Image strip;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WheelCnt)
