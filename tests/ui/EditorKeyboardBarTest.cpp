@@ -8,6 +8,7 @@
 #include "WidgetTestSupport.h"
 
 #include "synth/ComputerKeyPlayer.h"
+#include "synth/GlobalParameterTable.h"
 
 namespace
 {
@@ -42,6 +43,23 @@ protected:
     {
         rig.synth.sendBytes (bytes);
         pumpPendingMessages();
+    }
+
+    // Several messages on the input before the frame drains any: a batch.
+    void synthSendsAtOnce (const Sent& messages)
+    {
+        for (const auto& bytes : messages)
+            rig.synth.sendBytes (bytes);
+        pumpPendingMessages();
+    }
+
+    // Scrolled by steps: up when positive, down when negative.
+    void scrollPitchWheel (int steps)
+    {
+        auto& wheel = bar().getPitchWheel();
+        for (int i = 0; i < std::abs (steps); ++i)
+            wheel.mouseWheelMove (mouseAt (wheel, 15, 60),
+                                  juce::MouseWheelDetails { 0.0f, steps > 0 ? 0.5f : -0.5f, false, false, false });
     }
 
     // Everything the synthesizer received since the last call.
@@ -107,9 +125,11 @@ TEST_F (EditorKeyboardBar, ClosingTheEditorEndsEveryHeldNote)
 
 // A wheel bent by the user, and what may happen to it before the editor
 // closes: closing leaves the synthesizer in tune, the centre going to the
-// channel the bend went to; a bend the plug-in did not send (one the
-// synthesizer made) is the synthesizer's to undo, and a wheel at the centre
-// by any road sends nothing.
+// channel the bend went to; a bend the synthesizer makes on that channel (a
+// centre or not) is the synthesizer's own to undo, one on another channel
+// changes nothing, and a wheel at the centre by any road sends nothing. A
+// held wheel let go springs back to the centre on the channel it was held
+// on, whatever the synthesizer sent meanwhile.
 TEST_F (EditorKeyboardBar, ClosingTheEditorWithThePitchWheelBentLeavesTheSynthesizerInTune)
 {
     listenToSynth();
@@ -118,19 +138,26 @@ TEST_F (EditorKeyboardBar, ClosingTheEditorWithThePitchWheelBentLeavesTheSynthes
     {
         const char* what;
         Road bentBy;
-        Bytes synthSends;   // while it is bent; none: nothing
-        int channelWhenItCloses;
+        int channelChosen;   // while it is bent, before the synthesizer sends
+        Bytes synthSends;    // while it is bent; none: nothing
+        bool letGo;          // the held wheel is let go before the editor closes
         Sent sentWhenItCloses;
     };
     const Case cases[] = {
-        { "held", Road::drag, {}, 5, centreOn5 },
-        { "held, channel 7 chosen", Road::drag, {}, 7, centreOn5 },
-        { "scrolled", Road::scroll, {}, 5, centreOn5 },
-        { "scrolled, channel 7 chosen", Road::scroll, {}, 7, centreOn5 },
-        { "scrolled back to the centre", Road::scrollThereAndBack, {}, 5, {} },
-        { "scrolled, then centred by the synthesizer", Road::scroll, { 0xE4, 0x00, 0x40 }, 7, {} },
-        { "held, then centred by the synthesizer", Road::drag, { 0xE4, 0x00, 0x40 }, 5, {} },
-        { "bent by the synthesizer alone", Road::none, { 0xE4, 0x00, 0x68 }, 5, {} },
+        { "held", Road::drag, 5, {}, false, centreOn5 },
+        { "held, channel 7 chosen", Road::drag, 7, {}, false, centreOn5 },
+        { "scrolled", Road::scroll, 5, {}, false, centreOn5 },
+        { "scrolled, channel 7 chosen", Road::scroll, 7, {}, false, centreOn5 },
+        { "scrolled back to the centre", Road::scrollThereAndBack, 5, {}, false, {} },
+        { "scrolled, then centred by the synthesizer", Road::scroll, 7, { 0xE4, 0x00, 0x40 }, false, {} },
+        { "held, then centred by the synthesizer", Road::drag, 5, { 0xE4, 0x00, 0x40 }, false, {} },
+        { "bent by the synthesizer alone", Road::none, 5, { 0xE4, 0x00, 0x68 }, false, {} },
+        { "scrolled, then bent by the synthesizer", Road::scroll, 5, { 0xE4, 0x00, 0x50 }, false, {} },
+        { "held, then bent by the synthesizer", Road::drag, 5, { 0xE4, 0x00, 0x50 }, false, {} },
+        { "held, bent by the synthesizer, channel 7 chosen, let go", Road::drag, 7, { 0xE4, 0x00, 0x50 }, true, centreOn5 },
+        { "scrolled, channel 7 chosen, centred on channel 7", Road::scroll, 7, { 0xE6, 0x00, 0x40 }, false, centreOn5 },
+        { "held, channel 7 chosen, centred on channel 7", Road::drag, 7, { 0xE6, 0x00, 0x40 }, false, centreOn5 },
+        { "held, channel 7 chosen, centred on channel 7, let go", Road::drag, 7, { 0xE6, 0x00, 0x40 }, true, centreOn5 },
     };
     for (const auto& c : cases)
     {
@@ -141,10 +168,129 @@ TEST_F (EditorKeyboardBar, ClosingTheEditorWithThePitchWheelBentLeavesTheSynthes
         takeSent();   // what opening the editor sent
         bendPitchWheel (c.bentBy);
         takeSent();
+
+        hub().setMidiChannel (c.channelChosen);
         if (! c.synthSends.empty())
             synthSends (c.synthSends);
+        if (c.letGo)
+        {
+            auto& wheel = bar().getPitchWheel();
+            wheel.mouseUp (mouseAt (wheel, 15, 60));
+        }
+        editor.reset();
+        EXPECT_EQ (takeSent(), c.sentWhenItCloses);
+    }
+}
 
-        hub().setMidiChannel (c.channelWhenItCloses);
+// What the pitch wheel shows of a bend from the synthesizer, by its channel,
+// and what closing the editor then sends. The wheel scrolled to 67 on a
+// channel takes a bend only from that channel, which then is the
+// synthesizer's own; bends on other channels (a second device on the input)
+// neither move it nor free it. A wheel at rest shows a bend from any
+// channel, as the input has no channel filter. The modulation wheel shows
+// controller 1 from any channel and sends nothing when the editor closes.
+TEST_F (EditorKeyboardBar, APitchWheelBentByTheUserTakesTheSynthesizersBendOnlyFromItsOwnChannel)
+{
+    listenToSynth();
+    struct Case
+    {
+        const char* what;
+        int channel;   // the wheel bends, and the editor closes, on this channel
+        Road bentBy;
+        Bytes synthSends;
+        int pitchShown, modulationShown;
+        Sent sentWhenItCloses;
+    };
+    const Case cases[] = {
+        { "on 1, a bend on 1", 1, Road::scroll, { 0xE0, 0x00, 0x50 }, 80, 0, {} },
+        { "on 1, a bend on 5", 1, Road::scroll, { 0xE4, 0x00, 0x50 }, 67, 0, { { 0xE0, 0x00, 0x40 } } },
+        { "on 5, a bend on 6", 5, Road::scroll, { 0xE5, 0x00, 0x50 }, 67, 0, { { 0xE4, 0x00, 0x40 } } },
+        { "on 5, a bend on 4", 5, Road::scroll, { 0xE3, 0x00, 0x50 }, 67, 0, { { 0xE4, 0x00, 0x40 } } },
+        { "on 5, a bend on 1", 5, Road::scroll, { 0xE0, 0x00, 0x50 }, 67, 0, { { 0xE4, 0x00, 0x40 } } },
+        { "on 5, a fine bend on 5", 5, Road::scroll, { 0xE4, 0x7F, 0x42 }, 66, 0, {} },
+        { "on 16, a bend on 16", 16, Road::scroll, { 0xEF, 0x00, 0x50 }, 80, 0, {} },
+        { "at rest on 5, a bend on 7", 5, Road::none, { 0xE6, 0x00, 0x50 }, 80, 0, {} },
+        { "at rest on 5, a bend on 1", 5, Road::none, { 0xE0, 0x00, 0x30 }, 48, 0, {} },
+        { "on 5, modulation on 5", 5, Road::scroll, { 0xB4, 0x01, 0x5A }, 67, 90, { { 0xE4, 0x00, 0x40 } } },
+        { "on 5, modulation on 7", 5, Road::scroll, { 0xB6, 0x01, 0x5A }, 67, 90, { { 0xE4, 0x00, 0x40 } } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        hub().setMidiChannel (c.channel);
+        if (editor == nullptr)
+            openEditor();
+        takeSent();
+        bendPitchWheel (c.bentBy);
+        takeSent();
+
+        synthSends (c.synthSends);
+        EXPECT_EQ (bar().getPitchWheel().getWheelValue(), c.pitchShown);
+        EXPECT_EQ (bar().getModWheel().getWheelValue(), c.modulationShown);
+        editor.reset();
+        EXPECT_EQ (takeSent(), c.sentWhenItCloses);
+    }
+}
+
+// A MIDI merger or a thru loop on the input brings every bend the wheel sent
+// back to it, in order, one by one or several at once: such a bend, the very
+// 14 bits the wheel sent on the bend's channel, is the wheel's own and leaves
+// its bend its own, so closing still centres it. The synthesizer's bend that
+// differs from every one sent (by its lower seven bits too) is its own. A
+// channel chosen from the synthesizer's global dump is another road to a
+// channel chosen.
+TEST_F (EditorKeyboardBar, APitchWheelsOwnBendComingBackThroughAMergerStaysItsOwn)
+{
+    listenToSynth();
+    constexpr int held = 0;   // dragged to 104 and held
+    const Bytes channel7Dump = [this] {
+        const int before = rig.synth.getGlobal (GlobalParameters::kMidiChannelRow);
+        rig.synth.setGlobal (GlobalParameters::kMidiChannelRow, 7);
+        auto dump = rig.synth.globalDump();
+        rig.synth.setGlobal (GlobalParameters::kMidiChannelRow, before);
+        return dump;
+    }();
+    struct Case
+    {
+        const char* what;
+        int channel;
+        int scrolled;   // steps up (down when negative); held: dragged and held
+        Sent synthSends;   // in one batch
+        int pitchShown;
+        Sent sentWhenItCloses;
+    };
+    const Case cases[] = {
+        { "scrolled once, echoed", 5, 1, { { 0xE4, 0x00, 0x41 } }, 65, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled three times, all echoed at once", 5, 3, { { 0xE4, 0x00, 0x41 }, { 0xE4, 0x00, 0x42 }, { 0xE4, 0x00, 0x43 } }, 67, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled three times, the first echoed", 5, 3, { { 0xE4, 0x00, 0x41 } }, 67, { { 0xE4, 0x00, 0x40 } } },
+        { "held, echoed", 5, held, { { 0xE4, 0x00, 0x68 } }, 104, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled once, echoed, then the synthesizer's bend", 5, 1, { { 0xE4, 0x00, 0x41 }, { 0xE4, 0x00, 0x50 } }, 80, {} },
+        { "scrolled once, the synthesizer's bend, then an echo late", 5, 1, { { 0xE4, 0x00, 0x50 }, { 0xE4, 0x00, 0x41 } }, 65, {} },
+        { "scrolled once, the synthesizer's fine bend with the same upper bits", 5, 1, { { 0xE4, 0x01, 0x41 } }, 65, {} },
+        { "scrolled to the top, echoed", 5, 63, { { 0xE4, 0x00, 0x7F } }, 127, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled to the top, the synthesizer's full bend", 5, 63, { { 0xE4, 0x7F, 0x7F } }, 127, {} },
+        { "scrolled to the bottom, echoed", 5, -64, { { 0xE4, 0x00, 0x00 } }, 0, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled to the bottom, the synthesizer's fine bend", 5, -64, { { 0xE4, 0x01, 0x00 } }, 0, {} },
+        { "scrolled on 16, echoed", 16, 1, { { 0xEF, 0x00, 0x41 } }, 65, { { 0xEF, 0x00, 0x40 } } },
+        { "scrolled once, echoed, a centre on 7", 5, 1, { { 0xE4, 0x00, 0x41 }, { 0xE6, 0x00, 0x40 } }, 65, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled once, the synthesizer's dump chooses 7, a bend on 7", 5, 1, { channel7Dump, { 0xE6, 0x00, 0x50 } }, 65, { { 0xE4, 0x00, 0x40 } } },
+        { "scrolled once, the synthesizer's dump chooses 7, a bend on 5", 5, 1, { channel7Dump, { 0xE4, 0x00, 0x50 } }, 80, {} },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        hub().setMidiChannel (c.channel);
+        if (editor == nullptr)
+            openEditor();
+        takeSent();
+        if (c.scrolled == held)
+            bendPitchWheel (Road::drag);
+        else
+            scrollPitchWheel (c.scrolled);
+        takeSent();
+
+        synthSendsAtOnce (c.synthSends);
+        EXPECT_EQ (bar().getPitchWheel().getWheelValue(), c.pitchShown);
         editor.reset();
         EXPECT_EQ (takeSent(), c.sentWhenItCloses);
     }

@@ -121,15 +121,27 @@ TEST_F (WheelTest, APitchWheelThatGoesBentSendsTheCentre)
 
 // Bent on channel 5, then the MIDI channel becomes 7 while the wheel is
 // held: the bend goes on and comes back to the centre on channel 5, whether
-// the wheel is let go or goes while held. A bend after that goes to 7.
+// the wheel is let go or goes while held. A bend or a centre the synthesizer
+// sends on channel 5 meanwhile leaves the hold on channel 5, its release
+// too; only the wheel going while held leaves the synthesizer's bend alone.
+// The wheel's own bend coming back (a merger on the input) is not the
+// synthesizer's. A bend after the release goes to 7.
 TEST_F (WheelTest, APitchWheelComesBackToTheCentreOnTheChannelItWasBentOn)
 {
-    struct Case { const char* what; bool dragOn, goesWhileHeld; Sent sentAfterTheChange; };
+    constexpr int nothing = -1;
+    struct Case { const char* what; int synthShowsOn5; bool dragOn, goesWhileHeld; Sent sentAfterTheChange; };
     const Case cases[] = {
-        { "let go", false, false, { { 0xE4, 0x00, 0x40 } } },
-        { "dragged on, then let go", true, false, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
-        { "goes while held", false, true, { { 0xE4, 0x00, 0x40 } } },
-        { "dragged on, then goes while held", true, true, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
+        { "let go", nothing, false, false, { { 0xE4, 0x00, 0x40 } } },
+        { "dragged on, then let go", nothing, true, false, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
+        { "goes while held", nothing, false, true, { { 0xE4, 0x00, 0x40 } } },
+        { "dragged on, then goes while held", nothing, true, true, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
+        { "the synthesizer's bend, then let go", 80, false, false, { { 0xE4, 0x00, 0x40 } } },
+        { "the synthesizer's bend, dragged on, then let go", 80, true, false, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
+        { "the synthesizer's bend, then goes while held", 80, false, true, {} },
+        { "the synthesizer's bend, dragged on, then goes while held", 80, true, true, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
+        { "the synthesizer's centre, dragged on, then let go", 64, true, false, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
+        { "its own bend echoed, then goes while held", 84, false, true, { { 0xE4, 0x00, 0x40 } } },
+        { "its own bend echoed, dragged on, then goes while held", 84, true, true, { { 0xE4, 0x00, 0x5A }, { 0xE4, 0x00, 0x40 } } },
     };
     for (const auto& c : cases)
     {
@@ -141,6 +153,11 @@ TEST_F (WheelTest, APitchWheelComesBackToTheCentreOnTheChannelItWasBentOn)
         EXPECT_EQ (rig.sent(), Sent ({ { 0xE4, 0x00, 0x54 } }));
 
         rig.hub.setMidiChannel (7);
+        if (c.synthShowsOn5 != nothing)
+        {
+            wheel->showReceived (c.synthShowsOn5 * 128, 5);
+            EXPECT_EQ (wheel->getWheelValue(), c.synthShowsOn5);
+        }
         if (c.dragOn)
             wheel->mouseDrag (mouseAt (*wheel, 15, 74));   // 90
         if (c.goesWhileHeld)

@@ -92,12 +92,13 @@ void MainComp::handleStatusCode (MessageCode::Word code)
 
 void MainComp::handleMidiEvent (MessageCode::Word code)
 {
-    // The keyboard bar's wheels show the value without sending it.
+    // The keyboard bar's wheels show the value without sending it; the pitch
+    // wheel weighs the channel and the whole bend against a bend of its own.
     const auto wheel = MessageCodeWords::wheelShown (code);
     if (wheel.wheel == MessageCodeWords::Wheel::pitch)
-        keyboardBar->getPitchWheel().setWheelValue (wheel.value, false);
+        keyboardBar->getPitchWheel().showReceived (wheel.received, wheel.channel);
     else if (wheel.wheel == MessageCodeWords::Wheel::modulation)
-        keyboardBar->getModWheel().setWheelValue (wheel.value, false);
+        keyboardBar->getModWheel().showReceived (wheel.received, wheel.channel);
 }
 
 void MainComp::refreshViews()

@@ -27,12 +27,15 @@ Word read (MessageCode::Word code);
 
 // The wheel a received MIDI event moves and the value it shows: controller 1
 // moves the modulation wheel to its value, a pitch bend moves the pitch wheel
-// to its upper seven bits.
+// to its upper seven bits. The channel is the event's, 1-16; received is its
+// value whole: the 14-bit bend, or the controller's value.
 enum class Wheel { none, modulation, pitch };
 struct WheelValue
 {
     Wheel wheel = Wheel::none;
     int value = 0;
+    int channel = 0;
+    int received = 0;
 };
 WheelValue wheelShown (MessageCode::Word midiEvent);
 

@@ -3,6 +3,8 @@
 #include "resources/PanelPictures.h"
 #include "synth/MidiCntrState.h"
 
+#include <algorithm>
+
 WheelCnt::WheelCnt (MidiCntrState& h, int initialValue, bool isPitch) : hub (h), pitch (isPitch)
 {
     strip = wheelStripPicture();
@@ -30,10 +32,43 @@ void WheelCnt::setWheelValue (int v, bool shouldSend)
     if (shouldSend)
         send (v);
     // At the centre by any road (let go, scrolled back, or a centre from the
-    // synthesizer) no bend of ours is left: the next follows the channel.
+    // synthesizer on the bend's channel) no bend of ours is left: the next
+    // follows the channel.
     if (v == kPitchCentre)
-        bentChannel = 0;
+        endOwnBend();
     repaint();
+}
+
+void WheelCnt::showReceived (int received, int channel)
+{
+    if (! pitch)
+    {
+        setWheelValue (received, false);
+        return;
+    }
+
+    const int ownChannel = heldChannel != 0 ? heldChannel : bentChannel;
+    if (ownChannel != 0 && channel != ownChannel)
+        return;   // another device's bend: ours stays on, shown and undone when the wheel goes
+    if (channel == bentChannel)
+    {
+        // Echoes come back in the order sent: one of ours, and any sent
+        // before it, has come back; the wheel already shows the latest.
+        const auto echo = std::find (unanswered.begin(), unanswered.end(), received);
+        if (echo != unanswered.end())
+        {
+            unanswered.erase (unanswered.begin(), echo + 1);
+            return;
+        }
+        endOwnBend();   // the synthesizer moved its bend since ours: its own to undo
+    }
+    setWheelValue (received / 128, false);
+}
+
+void WheelCnt::endOwnBend()
+{
+    bentChannel = 0;
+    unanswered.clear();
 }
 
 void WheelCnt::send (int v)
@@ -45,9 +80,16 @@ void WheelCnt::send (int v)
         return;
     }
 
-    const int channel = bentChannel != 0 ? bentChannel : hub.getMidiChannel();
+    const int channel = heldChannel != 0 ? heldChannel
+                      : bentChannel != 0 ? bentChannel
+                                         : hub.getMidiChannel();
     ports.sendPitchBend (channel, v * 128);
     bentChannel = channel;   // until the wheel is at the centre
+    unanswered.push_back (v * 128);
+    if (unanswered.size() > kMaxUnanswered)
+        unanswered.erase (unanswered.begin());
+    if (held)
+        heldChannel = channel;   // the rest of the hold, its release too, stays on it
 }
 
 void WheelCnt::setScale (float s)
@@ -61,6 +103,7 @@ void WheelCnt::mouseDown (const juce::MouseEvent& e)
 {
     dragStartY = e.y;
     dragStartValue = value;
+    held = true;
 }
 
 void WheelCnt::mouseDrag (const juce::MouseEvent& e)
@@ -72,8 +115,12 @@ void WheelCnt::mouseDrag (const juce::MouseEvent& e)
 
 void WheelCnt::mouseUp (const juce::MouseEvent&)
 {
+    // Springs back on the channel it was held on, whatever the synthesizer
+    // sent meanwhile: a centre it already shows needs no sending.
     if (pitch)
         setWheelValue (kPitchCentre, true);
+    held = false;
+    heldChannel = 0;
 }
 
 void WheelCnt::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)

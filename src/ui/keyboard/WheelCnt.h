@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 class MidiCntrState;
 
 // The pitch wheel or the modulation wheel. Dragging or scrolling sends pitch
@@ -11,9 +13,9 @@ class MidiCntrState;
 //
 // A pitch wheel this editor bent stays with the channel it was bent on until
 // it is back at the centre, as a held note ends on the channel it started
-// on: a MIDI channel chosen meanwhile leaves no synthesizer bent. At the
-// centre by any road, a centre shown from the synthesizer too, it follows
-// the channel again.
+// on: a MIDI channel chosen meanwhile leaves no synthesizer bent. A hold
+// bends on one channel from press to release. At the centre by any road it
+// follows the channel again.
 class WheelCnt : public juce::Component,
                  public juce::ChangeBroadcaster
 {
@@ -24,14 +26,25 @@ public:
     WheelCnt (MidiCntrState& hub, int initialValue, bool pitch);
     // A pitch wheel that goes (the editor closes) while a bend it sent is
     // still on, held or scrolled, sends the centre on that bend's channel: the
-    // synthesizer is not left bent. A bend only shown from the synthesizer
-    // sends nothing.
+    // synthesizer is not left bent. A bend the synthesizer made, alone or on
+    // that channel since, sends nothing.
     ~WheelCnt() override;
 
     // v limited to 0-127; nothing happens when it equals the value. With send,
     // the pitch wheel sends pitch bend v * 128, the modulation wheel
     // controller 1 with v.
     void setWheelValue (int v, bool send);
+
+    // Shows, without sending, what the synthesizer sent on a MIDI channel
+    // (1-16): to the pitch wheel a bend 0-16383, shown as its upper seven
+    // bits; to the modulation wheel controller 1's value, from any channel.
+    // A pitch wheel with a bend of its own on (held or scrolled) takes a bend
+    // only from that bend's channel. There a bend it sent coming back, all
+    // 14 bits the same (a MIDI merger or a thru loop on the input), changes
+    // nothing; any other is the synthesizer's own: nothing is sent for it
+    // when the wheel goes. A bend from any other channel neither moves it nor
+    // frees it. At rest it shows a bend from any channel.
+    void showReceived (int received, int channel);
     int getWheelValue() const { return value; }
     int getFrame() const { return frame; }
     bool isPitchWheel() const { return pitch; }
@@ -49,6 +62,7 @@ public:
 
 private:
     void send (int v);
+    void endOwnBend();
 
     MidiCntrState& hub;
     const bool pitch;
@@ -57,7 +71,13 @@ private:
     float scale = 1.0f;
     juce::Rectangle<int> baseBounds;
     int dragStartY = 0, dragStartValue = 0;
-    int bentChannel = 0;   // the channel of a bend this wheel sent; 0 once the wheel is at the centre
+    int bentChannel = 0;   // the channel of a bend this wheel sent that is still its own; 0: none
+    bool held = false;     // the mouse is down on the wheel
+    int heldChannel = 0;   // the channel the hold bends on, from its first bend to the release; 0: none
+    // The 14-bit values sent for the bend still its own that have not come
+    // back yet, oldest first; only the latest few: an echo comes back at once.
+    static constexpr size_t kMaxUnanswered = 16;
+    std::vector<int> unanswered;
     juce::Image strip;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WheelCnt)
