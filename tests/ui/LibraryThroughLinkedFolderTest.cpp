@@ -1,0 +1,77 @@
+#include "LibraryPageRig.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+// The settings folder is a link to a folder elsewhere, and the default library
+// in it a link whose text climbs out of that folder: the system leads it from
+// where the link really lies. The LIBRARY page writes and locks the file there,
+// the file it reads.
+namespace
+{
+ProgramRecordBlock tenPrograms()
+{
+    ProgramRecordBlock block;
+    for (int n = 0; n < 10; ++n)
+    {
+        const auto record = factorySlot (1, n);
+        block.append (record.data(), record.size());
+    }
+    return block;
+}
+
+juce::StringArray namesIn (const ProgramRecordBlock& records)
+{
+    juce::StringArray names;
+    for (int n = 0; n < recordBlockCount (records); ++n)
+        names.add (recordBlockGetName (records, n).trimEnd());
+    return names;
+}
+} // namespace
+
+TEST (LibraryThroughLinkedFolder, AnAddIsWrittenAndLockedWhereTheSystemLeadsTheLink)
+{
+    struct Case
+    {
+        const char* what;
+        juce::String linkText;   // "$": the folder the settings folder's link lies in
+    };
+    const Case cases[] = {
+        { "a relative text", "../Shared/lib.p5_l" },
+        { "an absolute text climbing through the linked folder", "$/PlugSettings/../Shared/lib.p5_l" },
+    };
+    for (const auto& c : cases)
+    {
+        const ScratchFolder run;
+        const auto host = run.getFolder();
+        const auto real = host.getChildFile ("Real");
+        const auto library = real.getChildFile ("Shared/lib.p5_l");
+        writeFile (library, bytesOf (LibraryFile::buildImage (tenPrograms())));
+        ASSERT_TRUE (real.getChildFile ("PlugSettings").createDirectory().wasOk());
+        ASSERT_EQ (::symlink ("Real/PlugSettings", run.settingsFolder().getFullPathName().toRawUTF8()), 0);
+        const auto text = c.linkText.replace ("$", host.getFullPathName());
+        ASSERT_EQ (::symlink (text.toRawUTF8(), defaultLibraryFilePath().getFullPathName().toRawUTF8()), 0) << c.what;
+
+        LibraryRig page;
+        ASSERT_EQ (page.model().size(), 10) << c.what;
+        page.addCurrent ("Added", 3);
+        EXPECT_FALSE (page.asking()) << c.what << ": " << page.question();
+
+        const auto onDisk = LibraryFile::read (library).records;
+        EXPECT_EQ (recordBlockCount (onDisk), 11) << c.what;
+        EXPECT_EQ (bytesOf (onDisk), bytesOf (page.model().getRecords())) << c.what;
+        EXPECT_FALSE (host.getChildFile ("Shared").exists()) << c.what;
+        EXPECT_TRUE (library.getSiblingFile (".lib.p5_l.lock").existsAsFile()) << c.what;
+        EXPECT_FALSE (defaultLibraryFilePath().getSiblingFile (".default_Lib..p5_l.lock").exists()) << c.what;
+        EXPECT_TRUE (defaultLibraryFilePath().isSymbolicLink()) << c.what;
+        EXPECT_TRUE (run.settingsFolder().isSymbolicLink()) << c.what;
+
+        // Shown again, and on a second page: the eleven.
+        page.page->showDiskNow();
+        EXPECT_FALSE (page.asking()) << c.what << ": " << page.question();
+        EXPECT_EQ (page.names(), namesIn (onDisk)) << c.what;
+        const LibraryRig second;
+        EXPECT_EQ (second.names(), namesIn (onDisk)) << c.what;
+    }
+}
