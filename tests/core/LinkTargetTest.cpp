@@ -66,7 +66,7 @@ std::vector<Case> cases()
           {}, { kLibrary }, "Host/Deep/PlugSettings/default_Lib..p5_l", kLibrary },
         { "'..' at the root stays there", { { "Host/lib.p5_l", "/../..$/" + kLibrary } }, {}, { kLibrary }, "Host/lib.p5_l", kLibrary },
         { "a missing target", { linkedSettings(), { real, "../Shared/lib.p5_l" } }, { "Real/Shared" }, {}, host, kLibrary },
-        { "a missing target folder", { linkedSettings(), { real, "../Shared/lib.p5_l" } }, { "Real/PlugSettings" }, {}, host,
+        { "a missing target folder", { linkedSettings(), { real, "../Shared/lib.p5_l" } }, {}, {}, host,
           kLibrary, "Real/Shared" },
         { "a long text", { { "Host/lib.p5_l", "$" + std::string (3600, '/') + kLibrary } }, {}, { kLibrary }, "Host/lib.p5_l", kLibrary },
         { "a chain of 40 links", chainOf (40), {}, { kLibrary }, "Chain/1", kLibrary },

@@ -68,3 +68,25 @@ TEST (LibraryThroughLinkedFolder, AnAddIsWrittenAndLockedWhereTheSystemLeadsTheL
         EXPECT_EQ (second.names(), page.names()) << c.what;
     }
 }
+
+// Links that lead round in a loop lead the system nowhere: the page says what
+// stopped the save and keeps the change; nothing is written over a link.
+TEST (LibraryThroughLinkedFolder, ALoopOfLinksIsToldOfAndNotWrittenOver)
+{
+    const auto settings = ScratchFolder::current().settingsFolder();
+    ASSERT_TRUE (settings.createDirectory().wasOk());
+    const auto loop = settings.getChildFile ("loop.p5_l");
+    ASSERT_EQ (::symlink ("loop.p5_l", defaultLibraryFilePath().getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (::symlink ("default_Lib..p5_l", loop.getFullPathName().toRawUTF8()), 0);
+
+    LibraryRig page;
+    page.addCurrent ("Added", 3);
+
+    EXPECT_EQ (page.question(), juce::String ("Could not save default_Lib..p5_l: its lock cannot be made (.default_Lib..p5_l.lock: "
+                                              "Too many levels of symbolic links). The change is kept."));
+    EXPECT_TRUE (page.names().contains ("Added"));
+    EXPECT_TRUE (defaultLibraryFilePath().isSymbolicLink());
+    EXPECT_TRUE (loop.isSymbolicLink());
+    EXPECT_EQ (settings.findChildFiles (juce::File::findFiles, false, "*.p5_l*").size(), 2);
+    EXPECT_EQ (settings.findChildFiles (juce::File::findFiles, false, "*.lock").size(), 0);
+}
