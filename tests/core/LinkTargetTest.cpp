@@ -96,7 +96,8 @@ TEST (LinkTarget, LeadsWhereTheSystemOpensTheFile)
     for (const auto& c : cases())
     {
         const ScratchFolder run;
-        const auto folder = run.getFolder();
+        // Its real path: no link on the way but the case's own (they count to 40).
+        const juce::File folder (realPathOf (run.getFolder()));
         const auto at = [&] (const std::string& path) { return folder.getChildFile (path); };
         for (const auto& made : c.folders)
         {
@@ -132,7 +133,7 @@ TEST (LinkTarget, LeadsWhereTheSystemOpensTheFile)
         {
             EXPECT_EQ (followed.file.getFullPathName().toStdString(), realPathOf (at (c.path))) << c.what;
         }
-        EXPECT_EQ (followed.file, c.landsAt.empty() ? juce::File() : juce::File (realPathOf (folder)).getChildFile (c.landsAt)) << c.what;
+        EXPECT_EQ (followed.file, c.landsAt.empty() ? juce::File() : folder.getChildFile (c.landsAt)) << c.what;
     }
 }
 
