@@ -62,6 +62,11 @@ Followed follow (const juce::File& path)
         {
             if (missing)
                 return { {}, ENOENT };
+            // Looked up in the folder like any name: one that may not be
+            // searched refuses even the way back out of it.
+            struct stat status;
+            if (::lstat ((reached + "/" + name).c_str(), &status) != 0)
+                return { {}, errno };
             if (name == "..")
                 reached.erase (std::min (reached.rfind ('/'), reached.size()));
             continue;

@@ -1,3 +1,4 @@
+#include "support/AnotherUser.h"
 #include "support/ScratchFolder.h"
 
 #include "storage/LinkTarget.h"
@@ -64,6 +65,9 @@ std::vector<Case> cases()
           { linkedSettings(), { real, "$/Host/PlugSettings/../Shared/lib.p5_l" } }, {}, { kLibrary }, host, kLibrary },
         { "climbing twice through linked folders", { { "Host/Deep/PlugSettings", "../../Real/PlugSettings" }, { real, "../../Real/Shared/lib.p5_l" } },
           {}, { kLibrary }, "Host/Deep/PlugSettings/default_Lib..p5_l", kLibrary },
+        { "names with spaces, letters beyond ASCII and a closing dot",
+          { { "Hôte/Plug Settings", "../Réel/Plug Settings" }, { "Réel/Plug Settings/default_Lib..p5_l", "../Partagé/bibliothèque ü." } },
+          {}, { "Réel/Partagé/bibliothèque ü." }, "Hôte/Plug Settings/default_Lib..p5_l", "Réel/Partagé/bibliothèque ü." },
         { "'..' at the root stays there", { { "Host/lib.p5_l", "/../..$/" + kLibrary } }, {}, { kLibrary }, "Host/lib.p5_l", kLibrary },
         { "a missing target", { linkedSettings(), { real, "../Shared/lib.p5_l" } }, { "Real/Shared" }, {}, host, kLibrary },
         { "a missing target folder", { linkedSettings(), { real, "../Shared/lib.p5_l" } }, {}, {}, host,
@@ -141,4 +145,63 @@ TEST (LinkTarget, LeadsWhereTheSystemOpensTheFile)
 TEST (LinkTarget, AnEmptyPathLeadsNowhere)
 {
     EXPECT_EQ (LinkTarget::follow (juce::File()).error, ENOENT);
+}
+
+// A folder the user may not search stops the system's way wherever the way
+// passes through it: also on a ".." that only climbs out of it again, so
+// nothing is written or locked where the system would open nothing.
+TEST (LinkTarget, AFolderThatMayNotBeSearchedStopsTheWayAsForTheSystem)
+{
+    const ScratchFolder run;
+    const juce::File folder (realPathOf (run.getFolder()));
+    const auto at = [&] (const std::string& path) { return juce::File (folder.getFullPathName() + "/" + juce::String (path)); };
+    for (const auto* made : { "Real/Shared/lib.p5_l", "Real/Shut/lib.p5_l", "Real/SearchOnly/lib.p5_l" })
+    {
+        ASSERT_TRUE (at (made).create().wasOk());
+        ASSERT_TRUE (AnotherUser::permit (at (made), 6));
+    }
+    ASSERT_TRUE (at ("Host").createDirectory().wasOk());
+    const struct
+    {
+        const char* path;
+        const char* text;
+    } links[] = {
+        { "Host/ShutLink", "../Real/Shut" },
+        { "Host/climbsOutOfShut.p5_l", "../Real/Shut/../Shared/lib.p5_l" },
+        { "Host/climbsOutOfSearchOnly.p5_l", "../Real/SearchOnly/../Shared/lib.p5_l" },
+    };
+    for (const auto& link : links)
+    {
+        ASSERT_EQ (::symlink (link.text, at (link.path).getFullPathName().toRawUTF8()), 0) << link.path;
+    }
+    ASSERT_TRUE (AnotherUser::permit (at ("Real/Shut"), 6));         // read and write, no search
+    ASSERT_TRUE (AnotherUser::permit (at ("Real/SearchOnly"), 1));   // search alone
+
+    const struct
+    {
+        const char* path;
+        const char* landsAt;   // empty: refused
+    } cases[] = {
+        { "Real/Shut/lib.p5_l", "" },
+        { "Host/ShutLink/lib.p5_l", "" },
+        { "Host/climbsOutOfShut.p5_l", "" },
+        { "Host/ShutLink/..", "" },
+        { "Real/SearchOnly/lib.p5_l", "Real/SearchOnly/lib.p5_l" },
+        { "Host/climbsOutOfSearchOnly.p5_l", "Real/Shared/lib.p5_l" },
+    };
+    for (const auto& c : cases)
+    {
+        const AnotherUser other;
+        ASSERT_TRUE (other.isActing());
+        const auto followed = LinkTarget::follow (at (c.path));
+        const int fd = ::open (at (c.path).getFullPathName().toRawUTF8(), O_WRONLY | O_CLOEXEC);
+        const int systemError = fd < 0 ? errno : 0;
+        if (fd >= 0)
+            ::close (fd);
+
+        EXPECT_EQ (followed.error, *c.landsAt != 0 ? 0 : EACCES) << c.path << ": " << std::strerror (followed.error);
+        EXPECT_EQ (followed.error, systemError) << c.path << ": the system " << std::strerror (systemError);
+        EXPECT_EQ (followed.file, *c.landsAt != 0 ? at (c.landsAt) : juce::File()) << c.path;
+    }
+    ASSERT_TRUE (AnotherUser::permit (at ("Real/Shut"), 7));
 }
