@@ -77,7 +77,13 @@ juce::Result writeThrough (const juce::File& place, const void* data, size_t num
     }
 
     // Beside the file a link leads to: a rename never crosses folders.
-    const auto target = LinkTarget::follow (place);
+    const auto followed = LinkTarget::follow (place);
+    if (! followed.wasOk())
+    {
+        error = followed.error;
+        return failure ("Cannot open", place, error);
+    }
+    const auto target = followed.file;
 
     const auto folder = target.getParentDirectory();
     if (! folder.isDirectory())

@@ -8,10 +8,25 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace
+{
+juce::File lockBeside (const juce::File& written)
+{
+    return written.getSiblingFile ("." + written.getFileName() + ".lock");
+}
+
+bool folderRefuses (int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT;
+}
+} // namespace
+
+// Where a link leads nowhere, the name it would have beside the path as given,
+// for telling; the lock itself is not taken then.
 juce::File FileLock::lockFileFor (const juce::File& guarded)
 {
-    const auto written = LinkTarget::follow (guarded);
-    return written.getSiblingFile ("." + written.getFileName() + ".lock");
+    const auto followed = LinkTarget::follow (guarded);
+    return lockBeside (followed.wasOk() ? followed.file : guarded);
 }
 
 FileLock::FileLock (const juce::File& guarded, int waitMs)
@@ -22,7 +37,14 @@ FileLock::FileLock (const juce::File& guarded, int waitMs)
         return;
     }
 
-    const auto lockFile = lockFileFor (guarded);
+    // Where no file can be opened (a loop of links), no lock is made either.
+    const auto followed = LinkTarget::follow (guarded);
+    if (! followed.wasOk())
+    {
+        fail (folderRefuses (followed.error) ? Failure::folderNotWritable : Failure::cannotOpen, followed.error);
+        return;
+    }
+    const auto lockFile = lockBeside (followed.file);
     const auto folder = lockFile.getParentDirectory();
     if (! folder.isDirectory() && folder.createDirectory().failed())
     {
@@ -36,8 +58,7 @@ FileLock::FileLock (const juce::File& guarded, int waitMs)
     if (fd < 0)
     {
         const int error = errno;
-        const bool folderRefused = error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT;
-        fail (folderRefused && ! lockFile.exists() ? Failure::folderNotWritable : Failure::cannotOpen, error);
+        fail (folderRefuses (error) && ! lockFile.exists() ? Failure::folderNotWritable : Failure::cannotOpen, error);
         return;
     }
 

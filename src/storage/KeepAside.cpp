@@ -6,7 +6,10 @@ namespace KeepAside
 {
 juce::File moveAside (const juce::File& path)
 {
-    const auto file = LinkTarget::follow (path);
+    const auto followed = LinkTarget::follow (path);
+    if (! followed.wasOk())
+        return {};
+    const auto file = followed.file;
     auto aside = file.getSiblingFile (file.getFileName() + ".bad");
     if (aside.exists())
         aside = aside.getNonexistentSibling();

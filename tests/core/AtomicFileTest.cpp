@@ -116,3 +116,38 @@ TEST_F (AtomicFileTest, ALinkIsWrittenThroughToItsTarget)
         EXPECT_EQ (fileNamesIn (link.getParentDirectory()), juce::StringArray ({ "chained.dat", "data.dat" })) << c.what;
     }
 }
+
+// Where the system would open no file through a link, nothing is written: not
+// over the link, and not where its text would lead if read as plain text.
+TEST_F (AtomicFileTest, ALinkThatLeadsNowhereIsNotWrittenOver)
+{
+    struct Case
+    {
+        const char* what;
+        const char* linkTo;
+        const char* told;
+    };
+    const Case cases[] = {
+        { "a loop", "loop.dat", "Too many levels of symbolic links" },
+        { "'..' past a file", "../elsewhere/data.dat/../data.dat", "Not a directory" },
+        { "a folder where the file should be", "../elsewhere", "Is a directory" },
+    };
+    for (const auto& c : cases)
+    {
+        const ScratchFolder run;
+        const auto target = run.getFolder().getChildFile ("elsewhere/data.dat");
+        writeBytes (target, kOld);
+        const auto link = run.getFolder().getChildFile ("settings/data.dat");
+        link.getParentDirectory().createDirectory();
+        ASSERT_EQ (::symlink ("data.dat", link.getSiblingFile ("loop.dat").getFullPathName().toRawUTF8()), 0);
+        ASSERT_EQ (::symlink (c.linkTo, link.getFullPathName().toRawUTF8()), 0) << c.what;
+
+        const auto result = write (link, bytesOfSize (3000));
+
+        EXPECT_EQ (result.getErrorMessage(), "Cannot open " + link.getFullPathName() + ": " + c.told) << c.what;
+        EXPECT_TRUE (link.isSymbolicLink()) << c.what;
+        EXPECT_EQ (readBytes (target), kOld) << c.what;
+        EXPECT_EQ (fileNamesIn (target.getParentDirectory()), juce::StringArray ({ "data.dat" })) << c.what;
+        EXPECT_EQ (fileNamesIn (link.getParentDirectory()), juce::StringArray ({ "data.dat", "loop.dat" })) << c.what;
+    }
+}
