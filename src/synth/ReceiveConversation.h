@@ -9,14 +9,18 @@
 // other dump that comes meanwhile is ignored. Answers may still come after
 // the receive: a copy of one it took (a MIDI merger or a thru loop delivers
 // every message twice), or the answer it awaited when it ended early
-// (CANCEL, a silent synthesizer). Within the answer time every such copy is
-// ignored, so none replaces the edit buffer or starts anything.
+// (CANCEL, a silent synthesizer). Within the answer time every such answer
+// is ignored, so none replaces the edit buffer or starts anything.
 //
-// A copy is the same dump byte for byte. A dump of the same location with
-// other bytes is a program the synthesizer sent of its own (from its front
-// panel): a single dump, as ever. Only the answer awaited at the end has no
-// bytes known yet; the first dump of its location within the answer time is
-// taken to be it, and from then on only copies of it are ignored.
+// A copy is the same dump byte for byte. A dump of a location the receive
+// took, with other bytes, is a program the synthesizer sent of its own (from
+// its front panel): a single dump, as ever. The answer awaited at the end
+// has no bytes known, and nothing tells it from the panel's dump of that
+// location: every dump of it within the answer time is passed over, and
+// copies of each one passed over within the answer time of that one.
+//
+// Once a dump of a location has loaded as a single dump, it is the
+// synthesizer's new word there: nothing earlier is expected of it any more.
 //
 // Locations are group * 40 + slot; times are milliseconds of one clock.
 // Not thread-safe: the hub guards it with its receive lock.
@@ -54,17 +58,20 @@ private:
     struct AnswerOnItsWay
     {
         int location;
-        Dump dump;   // empty while the answer awaited at the end has not come
+        Dump dump;   // empty: any dump of the location (the answer awaited at the end)
         juce::uint32 since;
     };
 
-    void expectCopies (int location, const Dump& dump, juce::uint32 now);
+    void expectOnly (int location, const Dump& dump, juce::uint32 now);
     bool isLateOrCopy (int location, const Dump& dump, juce::uint32 now);
+    void forgetLocation (int location);
     void forgetExpired (juce::uint32 now);
 
     int awaited = -1;
     juce::uint32 requestedAt = 0;
     int programsReceived = 0;
-    // Those of the last answer time: as many as the synthesizer answers in it.
+    // Those of the last answer time: as many as the dumps that came in it.
+    // A location may have several: the answer awaited at the end and each
+    // dump of it passed over.
     std::vector<AnswerOnItsWay> answersOnTheirWay;
 };
