@@ -521,6 +521,93 @@ TEST (SysexConversation, AProgramSentFromThePanelAfterTheReceiveIsASingleDump)
     }
 }
 
+// Group 2 is cancelled while (2, 11) is awaited, and group 4 received at
+// once. Late in the answer time, while group 4 is still received, a dump of
+// (2, 11) comes: the late answer, or the panel's program there. The receive
+// of group 4 ends (completed or cancelled), and the same bytes come again
+// just after the answer time: a copy, passed over for an answer time of its
+// own like any dump of the location awaited at CANCEL. Other bytes there
+// afterwards, and a dump of another location again, load as single dumps.
+TEST (SysexConversation, ADumpPassedOverWhileAnotherReceiveRunsIsRemembered)
+{
+    constexpr juce::uint32 answerTime = ReceiveConversation::kAnswerTimeoutMs;
+    enum class During { lateAnswer, panelEditOfTheAwaited, panelEditOfAnother };
+    struct Case { const char* what; During during; bool completed; bool againLoads; };
+    const Case cases[] = {
+        { "the late answer, the receive completed", During::lateAnswer, true, false },
+        { "the late answer, the receive cancelled", During::lateAnswer, false, false },
+        { "the panel's program there, the receive completed", During::panelEditOfTheAwaited, true, false },
+        { "the panel's program there, the receive cancelled", During::panelEditOfTheAwaited, false, false },
+        { "the panel's program of another location", During::panelEditOfAnother, false, true },
+    };
+    const auto edit = [] (SimulatedSynth& synth, int location)
+    {
+        auto program = synth.getProgram (location);
+        program[17] = (juce::uint8) ((program[17] + 1) % 121);   // FILTER CUTOFF
+        synth.setProgram (location, program);
+        return program;
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        UnsavedEditBeforeAReceive at (37);
+        auto& [rig, clock, editBuffer] = at;
+
+        ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
+        ASSERT_TRUE (answerInTurn (rig, 11));
+        rig.hub.endGroupTransfer();
+        ASSERT_TRUE (rig.hub.startGroupReceive (0, 4));
+        ASSERT_TRUE (rig.settle());
+        ASSERT_EQ (rig.synth.numPendingAnswers(), 2);   // (2, 11), then (4, 0)
+
+        clock.advance (answerTime - 1);
+        const int awaitedAtCancel = 2 * kSlotsPerGroup + 11;
+        const int location = c.during == During::panelEditOfAnother ? awaitedAtCancel + 1 : awaitedAtCancel;
+        if (c.during != During::lateAnswer)
+        {
+            ASSERT_EQ (rig.synth.pumpAnswers (1), 1);
+            edit (rig.synth, location);
+        }
+        const auto dump = rig.synth.programDump (2, location % kSlotsPerGroup);
+        if (c.during == During::lateAnswer)
+        {
+            ASSERT_EQ (rig.synth.pumpAnswers (1), 1);
+        }
+        else
+        {
+            rig.synth.sendBytes (dump);
+        }
+
+        if (c.completed)
+        {
+            ASSERT_TRUE (answerInTurn (rig));
+        }
+        rig.hub.endGroupTransfer();
+        ASSERT_TRUE (rig.settle());
+        rig.codes();
+        auto slots = allSlots (rig.hub);
+        for (int s = 0; c.completed && s < kSlotsPerGroup; ++s)
+            ASSERT_EQ (slots[(size_t) (4 * kSlotsPerGroup + s)], rig.synth.getProgram (4 * kSlotsPerGroup + s)) << s;
+        ASSERT_EQ (rig.hub.getEditBuffer(), editBuffer);
+
+        clock.advance (2);
+        rig.synth.sendBytes (dump);
+        const auto sent = rig.synth.getProgram (location);
+        EXPECT_EQ (rig.hub.getEditBuffer(), c.againLoads ? sent : editBuffer);
+        EXPECT_EQ (rig.hub.getCurrentLocation(), c.againLoads ? location : 47);
+
+        const auto edited = edit (rig.synth, location);
+        rig.synth.sendProgramDump (2, location % kSlotsPerGroup);
+        slots[(size_t) location] = edited;
+        EXPECT_EQ (rig.hub.getEditBuffer(), edited) << "other bytes";
+        EXPECT_EQ (rig.hub.getCurrentLocation(), location) << "other bytes";
+        EXPECT_TRUE (allSlots (rig.hub) == slots);
+        ASSERT_TRUE (rig.settle());
+        EXPECT_EQ (rig.synth.numPendingAnswers(), c.completed ? 0 : 1);
+    }
+}
+
 // The answer time counts from the last request: each answer starts it anew.
 TEST (SysexConversation, AReceiveHasStalledWhenAnAnswerIsLate)
 {
