@@ -52,6 +52,8 @@ public:
     // An answer is awaited, and it is later than the answer time.
     bool hasStalled (juce::uint32 now) const;
     int getProgramsReceived() const { return programsReceived; }
+    // The dumps it keeps in mind to tell later ones by.
+    size_t rememberedDumps() const { return answersOnTheirWay.size(); }
 
 private:
     // An answer that may come (again) after its receive took it or ended.
