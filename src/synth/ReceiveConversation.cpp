@@ -37,8 +37,13 @@ ReceiveConversation::DumpRole ReceiveConversation::dumpArrived (int location, co
 
     if (awaited >= 0)
     {
+        // Not this receive's; were it the late answer of one before, its
+        // copies may still come once this one has ended.
         if (location != awaited)
+        {
+            isLateOrCopy (location, dump, now);
             return DumpRole::ignored;
+        }
         awaited = -1;   // until the next request (none after the last program)
         ++programsReceived;
         expectOnly (location, dump, now);
@@ -82,8 +87,28 @@ bool ReceiveConversation::isLateOrCopy (int location, const Dump& dump, juce::ui
     // could come after the time of the answer awaited: copies of it are
     // passed over for an answer time of its own.
     if (awaitedAtTheEnd)
-        answersOnTheirWay.push_back ({ location, dump, now });
+        rememberPassedOver (location, dump, now);
     return awaitedAtTheEnd;
+}
+
+// A device streaming distinct dumps of the location must not fill memory:
+// past a few, the oldest one gives way, and every dump of the location is
+// passed over for as long as copies of that one would have been.
+void ReceiveConversation::rememberPassedOver (int location, const Dump& dump, juce::uint32 now)
+{
+    const auto passedOverThere = [location] (const AnswerOnItsWay& a) { return a.location == location && ! a.dump.empty(); };
+    if (std::count_if (answersOnTheirWay.begin(), answersOnTheirWay.end(), passedOverThere) >= kMostPassedOverPerLocation)
+    {
+        // Both are there: dumps are passed over only within the answer time
+        // of the one awaited, and the oldest came after it began.
+        const auto oldest = std::find_if (answersOnTheirWay.begin(), answersOnTheirWay.end(), passedOverThere);
+        const auto anyDump = std::find_if (answersOnTheirWay.begin(), answersOnTheirWay.end(),
+                                           [location] (const AnswerOnItsWay& a) { return a.location == location && a.dump.empty(); });
+        jassert (oldest != answersOnTheirWay.end() && anyDump != answersOnTheirWay.end());
+        anyDump->since = oldest->since;
+        answersOnTheirWay.erase (oldest);
+    }
+    answersOnTheirWay.push_back ({ location, dump, now });
 }
 
 void ReceiveConversation::forgetLocation (int location)

@@ -17,7 +17,9 @@
 // its front panel): a single dump, as ever. The answer awaited at the end
 // has no bytes known, and nothing tells it from the panel's dump of that
 // location: every dump of it within the answer time is passed over, and
-// copies of each one passed over within the answer time of that one.
+// copies of each one passed over within the answer time of that one, also
+// while another receive runs. A stream of more distinct dumps of it than a
+// few is passed over whole, and for about an answer time after it.
 //
 // Once a dump of a location has loaded as a single dump, it is the
 // synthesizer's new word there: nothing earlier is expected of it any more.
@@ -66,8 +68,13 @@ private:
 
     void expectOnly (int location, const Dump& dump, juce::uint32 now);
     bool isLateOrCopy (int location, const Dump& dump, juce::uint32 now);
+    void rememberPassedOver (int location, const Dump& dump, juce::uint32 now);
     void forgetLocation (int location);
     void forgetExpired (juce::uint32 now);
+
+    // More distinct dumps of one location than this within an answer time
+    // are a stream, not a late answer and a few sent from the panel.
+    static constexpr int kMostPassedOverPerLocation = 8;
 
     int awaited = -1;
     juce::uint32 requestedAt = 0;
