@@ -608,6 +608,132 @@ TEST (SysexConversation, ADumpPassedOverWhileAnotherReceiveRunsIsRemembered)
     }
 }
 
+// Receives that end early at their edges: all groups cancelled at a group
+// boundary (group 1 taken, (2, 0) awaited); group 2 cancelled awaiting
+// (2, 11) and group 4, started a second later, cancelled awaiting (4, 5);
+// group 2 cancelled awaiting (2, 11), its late answer coming in parts with a
+// clock byte between, or one byte longer. Every dump of a location awaited
+// is passed over within the answer time of its own end, a copy of an answer
+// taken too; other bytes of another location, or after that time, load.
+TEST (SysexConversation, DumpsAtTheEdgesOfAnEarlyEndArePassedOverOnlyWhereAwaited)
+{
+    enum class Ending { atAGroupBoundary, twoReceivesCancelled, inTheMiddle };
+    enum class Sent
+    {
+        panelEdit,       // the location's program edited on the panel and sent
+        lateAnswer,      // the next answer still on its way
+        asIs,            // the synthesizer's dump of the location as it is
+        inParts,         // the same in three parts, a clock byte between two
+        oneByteLonger,   // the same with one more data byte before its end
+    };
+    // Its time counts from the first end.
+    struct Arrival { juce::uint32 at; int location; Sent what; bool loads; };
+    struct Case { const char* what; Ending ending; std::vector<Arrival> arrivals; };
+    const Case cases[] = {
+        { "all groups cancelled at a group boundary", Ending::atAGroupBoundary,
+          { { 500, 80, Sent::panelEdit, false }, { 600, 80, Sent::lateAnswer, false }, { 700, 79, Sent::asIs, false },
+            { 800, 79, Sent::panelEdit, true }, { 3000, 80, Sent::panelEdit, true } } },
+        { "two receives cancelled within the answer time", Ending::twoReceivesCancelled,
+          { { 2999, 91, Sent::panelEdit, false }, { 3000, 91, Sent::panelEdit, true }, { 3001, 165, Sent::lateAnswer, false },
+            { 3999, 165, Sent::panelEdit, false }, { 4000, 165, Sent::panelEdit, true } } },
+        { "cancelled, the late answer in parts and longer", Ending::inTheMiddle,
+          { { 500, 91, Sent::inParts, false }, { 600, 91, Sent::oneByteLonger, false },
+            { 700, 90, Sent::oneByteLonger, true }, { 3500, 91, Sent::inParts, true } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        UnsavedEditBeforeAReceive at (43);
+        auto& [rig, clock, editBuffer] = at;
+        juce::uint32 elapsed = 0;   // since the first end
+
+        switch (c.ending)
+        {
+            case Ending::atAGroupBoundary:
+                ASSERT_TRUE (rig.hub.startGroupReceive (9, 0));
+                ASSERT_TRUE (answerInTurn (rig, 2 * kSlotsPerGroup));
+                rig.hub.endGroupTransfer();
+                break;
+            case Ending::twoReceivesCancelled:
+                ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
+                ASSERT_TRUE (answerInTurn (rig, 11));
+                rig.hub.endGroupTransfer();
+                elapsed = 1000;
+                clock.advance (elapsed);
+                ASSERT_TRUE (rig.hub.startGroupReceive (0, 4));
+                ASSERT_TRUE (answerInTurn (rig, 1 + 5));   // the late answer of (2, 11) first
+                rig.hub.endGroupTransfer();
+                break;
+            case Ending::inTheMiddle:
+                ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
+                ASSERT_TRUE (answerInTurn (rig, 11));
+                rig.hub.endGroupTransfer();
+                break;
+        }
+        ASSERT_TRUE (rig.settle());
+        rig.codes();
+        rig.synth.takeReceived();
+        ASSERT_EQ (rig.synth.numPendingAnswers(), 1);
+        auto slots = allSlots (rig.hub);
+        auto shown = editBuffer;
+        int current = 47;
+
+        for (size_t i = 0; i < c.arrivals.size(); ++i)
+        {
+            const auto& a = c.arrivals[i];
+            const auto trace = testing::Message() << "arrival " << i << " at " << a.at << " ms";
+            clock.advance (a.at - elapsed);
+            elapsed = a.at;
+
+            const int bank = a.location / kSlotsPerGroup, prog = a.location % kSlotsPerGroup;
+            if (a.what == Sent::panelEdit)
+            {
+                auto edited = rig.synth.getProgram (a.location);
+                edited[17] = (juce::uint8) ((edited[17] + 1) % 121);   // FILTER CUTOFF
+                rig.synth.setProgram (a.location, edited);
+            }
+            const auto program = rig.synth.getProgram (a.location);
+            auto dump = rig.synth.programDump (bank, prog);
+            switch (a.what)
+            {
+                case Sent::panelEdit:
+                case Sent::asIs:
+                    rig.synth.sendBytes (dump);
+                    break;
+                case Sent::lateAnswer:
+                    ASSERT_EQ (rig.synth.pumpAnswers (1), 1) << trace;
+                    break;
+                case Sent::inParts:
+                    rig.synth.sendBytes (Bytes (dump.begin(), dump.begin() + 50));
+                    rig.synth.sendBytes (Bytes (dump.begin() + 50, dump.begin() + 100));
+                    rig.synth.sendBytes ({ 0xF8 });
+                    rig.synth.sendBytes (Bytes (dump.begin() + 100, dump.end()));
+                    break;
+                case Sent::oneByteLonger:
+                    dump.insert (dump.end() - 1, 0x11);
+                    rig.synth.sendBytes (dump);
+                    break;
+            }
+
+            std::vector<MessageCode::Word> codes;
+            if (a.loads)
+            {
+                codes = { ExpectedCode::programStored, ExpectedCode::editBufferLoaded };
+                slots[(size_t) a.location] = program;
+                shown = program;
+                current = a.location;
+            }
+            EXPECT_EQ (rig.codes(), codes) << trace;
+            EXPECT_EQ (rig.hub.getEditBuffer(), shown) << trace;
+            EXPECT_EQ (rig.hub.getCurrentLocation(), current) << trace;
+            EXPECT_TRUE (allSlots (rig.hub) == slots) << trace;
+        }
+        ASSERT_TRUE (rig.settle());
+        EXPECT_TRUE (rig.synth.received().empty()) << "nothing asked for";
+    }
+}
+
 // The answer time counts from the last request: each answer starts it anew.
 TEST (SysexConversation, AReceiveHasStalledWhenAnAnswerIsLate)
 {
