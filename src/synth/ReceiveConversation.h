@@ -79,8 +79,8 @@ private:
     int awaited = -1;
     juce::uint32 requestedAt = 0;
     int programsReceived = 0;
-    // Those of the last answer time: as many as the dumps that came in it.
-    // A location may have several: the answer awaited at the end and each
-    // dump of it passed over.
+    // Those of the last answer time, at most one answer per location taken.
+    // A location awaited at an end has the answer awaited and at most
+    // kMostPassedOverPerLocation dumps of it passed over.
     std::vector<AnswerOnItsWay> answersOnTheirWay;
 };
