@@ -9,14 +9,20 @@
 // other dump that comes meanwhile is ignored. Answers may still come after
 // the receive: a copy of one it took (a MIDI merger or a thru loop delivers
 // every message twice), or the answer it awaited when it ended early
-// (CANCEL, a silent synthesizer). Within the answer time every such copy is
-// ignored, so none replaces the edit buffer or starts anything.
+// (CANCEL, a silent synthesizer). Within the answer time every such answer
+// is ignored, so none replaces the edit buffer or starts anything.
 //
-// A copy is the same dump byte for byte. A dump of the same location with
-// other bytes is a program the synthesizer sent of its own (from its front
-// panel): a single dump, as ever. Only the answer awaited at the end has no
-// bytes known yet; the first dump of its location within the answer time is
-// taken to be it, and from then on only copies of it are ignored.
+// A copy is the same dump byte for byte. A dump of a location the receive
+// took, with other bytes, is a program the synthesizer sent of its own (from
+// its front panel): a single dump, as ever. The answer awaited at the end
+// has no bytes known, and nothing tells it from the panel's dump of that
+// location: every dump of it within the answer time is passed over, and
+// copies of each one passed over within the answer time of that one, also
+// while another receive runs. A stream of more distinct dumps of it than a
+// few is passed over whole, and for about an answer time after it.
+//
+// Once a dump of a location has loaded as a single dump, it is the
+// synthesizer's new word there: nothing earlier is expected of it any more.
 //
 // Locations are group * 40 + slot; times are milliseconds of one clock.
 // Not thread-safe: the hub guards it with its receive lock.
@@ -48,23 +54,33 @@ public:
     // An answer is awaited, and it is later than the answer time.
     bool hasStalled (juce::uint32 now) const;
     int getProgramsReceived() const { return programsReceived; }
+    // The dumps it keeps in mind to tell later ones by.
+    size_t rememberedDumps() const { return answersOnTheirWay.size(); }
 
 private:
     // An answer that may come (again) after its receive took it or ended.
     struct AnswerOnItsWay
     {
         int location;
-        Dump dump;   // empty while the answer awaited at the end has not come
+        Dump dump;   // empty: any dump of the location (the answer awaited at the end)
         juce::uint32 since;
     };
 
-    void expectCopies (int location, const Dump& dump, juce::uint32 now);
+    void expectOnly (int location, const Dump& dump, juce::uint32 now);
     bool isLateOrCopy (int location, const Dump& dump, juce::uint32 now);
+    void rememberPassedOver (int location, const Dump& dump, juce::uint32 now);
+    void forgetLocation (int location);
     void forgetExpired (juce::uint32 now);
+
+    // More distinct dumps of one location than this within an answer time
+    // are a stream, not a late answer and a few sent from the panel.
+    static constexpr int kMostPassedOverPerLocation = 8;
 
     int awaited = -1;
     juce::uint32 requestedAt = 0;
     int programsReceived = 0;
-    // Those of the last answer time: as many as the synthesizer answers in it.
+    // Those of the last answer time, at most one answer per location taken.
+    // A location awaited at an end has the answer awaited and at most
+    // kMostPassedOverPerLocation dumps of it passed over.
     std::vector<AnswerOnItsWay> answersOnTheirWay;
 };

@@ -216,43 +216,66 @@ TEST (SysexConversation, AStrayDumpNeitherEndsNorShortensAReceive)
 }
 
 // A slow synthesizer: group 2 is cancelled while the request for (2, 11) is
-// unanswered and group 4 is received at once; the synthesizer answers
-// everything in order. Only group 4 changes; nothing else is asked for.
+// unanswered and another group is received at once, within the answer time;
+// the synthesizer answers everything in order. Only the new group changes;
+// nothing else is asked for. Received again, group 2 takes its own answer of
+// (2, 11): a program edited there on the panel afterwards loads. Otherwise
+// it is a dump of the location awaited at CANCEL, and is passed over.
 TEST (SysexConversation, ANewReceiveIsNotDisturbedByAnswersToACancelledOne)
 {
-    SynthRig rig;
-    rig.synth.fillWithRandomPrograms (31);
-    rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
-    const auto editBuffer = rig.hub.getEditBuffer();
+    for (const int group : { 4, 2 })
+    {
+        SCOPED_TRACE (testing::Message() << "group " << group);
+        SynthRig rig;
+        HandClock clock (rig.hub);
+        rig.hub.setMidiChannel (5);
+        rig.synth.fillWithRandomPrograms (31);
+        rig.synth.setAnswer (SimulatedSynth::Answer::whenPumped);
+        const auto editBuffer = rig.hub.getEditBuffer();
 
-    ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
-    ASSERT_TRUE (answerInTurn (rig, 11));
-    const auto before = allSlots (rig.hub);
+        ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
+        ASSERT_TRUE (answerInTurn (rig, 11));
+        const auto before = allSlots (rig.hub);
 
-    rig.hub.endGroupTransfer();
-    ASSERT_TRUE (rig.hub.startGroupReceive (0, 4));
-    ASSERT_TRUE (rig.settle());
-    rig.synth.takeReceived();
-    rig.codes();
-    EXPECT_EQ (rig.synth.numPendingAnswers(), 2);
+        rig.hub.endGroupTransfer();
+        ASSERT_TRUE (rig.hub.startGroupReceive (0, group));
+        ASSERT_TRUE (rig.settle());
+        rig.synth.takeReceived();
+        rig.codes();
+        EXPECT_EQ (rig.synth.numPendingAnswers(), 2);
 
-    ASSERT_TRUE (answerInTurn (rig));
+        ASSERT_TRUE (answerInTurn (rig));
 
-    EXPECT_EQ (rig.codes(), receiveCodes (4, 4));
-    auto requests = receiveRequests (4, 4);
-    requests.erase (requests.begin());   // taken before the answers
-    EXPECT_EQ (rig.synth.received(), requests);
+        EXPECT_EQ (rig.codes(), receiveCodes (group, group));
+        auto requests = receiveRequests (group, group);
+        requests.erase (requests.begin());   // taken before the answers
+        EXPECT_EQ (rig.synth.received(), requests);
 
-    const auto after = allSlots (rig.hub);
-    for (int i = 0; i < 400; ++i)
-        ASSERT_EQ (after[(size_t) i], i / 40 == 4 ? rig.synth.getProgram (i) : before[(size_t) i]) << i;
-    EXPECT_EQ (rig.hub.getEditBuffer(), editBuffer);
-    EXPECT_EQ (rig.hub.getCurrentLocation(), 0);
+        auto after = allSlots (rig.hub);
+        for (int i = 0; i < 400; ++i)
+            ASSERT_EQ (after[(size_t) i], i / 40 == group ? rig.synth.getProgram (i) : before[(size_t) i]) << i;
+        EXPECT_EQ (rig.hub.getEditBuffer(), editBuffer);
+        EXPECT_EQ (rig.hub.getCurrentLocation(), 0);
+
+        const int awaitedAtCancel = 2 * kSlotsPerGroup + 11;
+        auto program = rig.synth.getProgram (awaitedAtCancel);
+        program[17] = (juce::uint8) ((program[17] + 1) % 121);   // FILTER CUTOFF
+        rig.synth.setProgram (awaitedAtCancel, program);
+        clock.advance (500);
+        rig.synth.sendProgramDump (2, 11);
+
+        const bool loads = group == 2;
+        EXPECT_EQ (rig.hub.getEditBuffer(), loads ? program : editBuffer);
+        EXPECT_EQ (rig.hub.getCurrentLocation(), loads ? awaitedAtCancel : 0);
+        if (loads)
+            after[(size_t) awaitedAtCancel] = program;
+        EXPECT_TRUE (allSlots (rig.hub) == after);
+    }
 }
 
-// After CANCEL the answer the receive awaited is ignored, each copy of it
-// within the answer time; a dump the receive neither took nor awaited is a
-// single dump as ever.
+// After CANCEL every dump of the location the receive awaited (its late
+// answer, each copy of it) is ignored within the answer time; a dump the
+// receive neither took nor awaited is a single dump as ever.
 TEST (SysexConversation, AfterCancelOnlyTheAwaitedAnswerIsIgnored)
 {
     constexpr juce::uint32 answerTime = ReceiveConversation::kAnswerTimeoutMs;
@@ -363,21 +386,56 @@ TEST (SysexConversation, AnswersThatComeTwiceChangeNothingAfterTheReceive)
     }
 }
 
-// Half a second after a receive of group 2, the user sends a program from
-// the synthesizer's front panel. One edited there carries new bytes: it is a
-// single dump as ever (stored, loaded, its location current), also of a
-// location the receive took. The same bytes again are a copy of the answer,
-// and change nothing. After CANCEL, the first dump of the location still
-// awaited is taken for its late answer, whose bytes are not known.
+// After a receive of group 2, the user sends programs from the synthesizer's
+// front panel, and an answer may still come. A program edited there carries
+// new bytes: a single dump as ever (stored, loaded, its location current),
+// also of a location the receive took; the answer's bytes again after it
+// are the synthesizer's word too. The same bytes as the answer before that
+// are a copy of it, and change nothing. After CANCEL or a stall, nothing
+// tells the late answer from the panel's dump of the location still
+// awaited: for the answer time every dump of it is passed over, and copies
+// of each for the answer time of that one, so the unsaved edit stays.
 TEST (SysexConversation, AProgramSentFromThePanelAfterTheReceiveIsASingleDump)
 {
-    struct Case { const char* what; int cancelAfter; bool lateAnswerCame; int prog; bool edited; bool loads; };
+    constexpr juce::uint32 answerTime = ReceiveConversation::kAnswerTimeoutMs;
+    enum class End { completed, cancelled, stalled };
+    enum class Sent
+    {
+        panelEdit,        // the location's program edited on the panel and sent
+        panelAsIs,        // the location's program sent as the synthesizer has it now
+        theAnswerAgain,   // the dump the receive took or awaited, byte for byte
+        lateAnswer,       // the answer to the request left unanswered at the end
+        editBuffer,       // the synthesizer's edit buffer
+    };
+    // Its time counts from the end of the receive.
+    struct Arrival { juce::uint32 at; Sent what; bool loads; };
+    // When the receive ends early, slot `prog` is the one it awaits.
+    // `clockBefore` moves the end of the receive close to the clock's wrap.
+    struct Case { const char* what; End end; int prog; juce::uint32 clockBefore; std::vector<Arrival> arrivals; };
     const Case cases[] = {
-        { "completed, the last location edited", -1, false, 39, true, true },
-        { "completed, the last location unchanged", -1, false, 39, false, false },
-        { "completed, an earlier location edited", -1, false, 5, true, true },
-        { "cancelled, the awaited location edited after its late answer", 11, true, 11, true, true },
-        { "cancelled, the awaited location edited before its late answer", 11, false, 11, true, false },
+        { "completed, the last location edited", End::completed, 39, 0, { { 500, Sent::panelEdit, true } } },
+        { "completed, the last location unchanged", End::completed, 39, 0, { { 500, Sent::panelAsIs, false } } },
+        { "completed, an earlier location edited", End::completed, 5, 0, { { 500, Sent::panelEdit, true } } },
+        { "completed, the last location edited and sent twice", End::completed, 39, 0,
+          { { 500, Sent::panelEdit, true }, { 500, Sent::panelAsIs, true } } },
+        { "completed, the last location edited, then its answer's bytes again", End::completed, 39, 0,
+          { { 500, Sent::panelEdit, true }, { 1000, Sent::theAnswerAgain, true } } },
+        { "cancelled, the awaited location edited after its late answer", End::cancelled, 11, 0,
+          { { 0, Sent::lateAnswer, false }, { 500, Sent::panelEdit, false },
+            { answerTime, Sent::panelAsIs, false }, { answerTime, Sent::panelEdit, true } } },
+        { "cancelled, the awaited location edited before its late answer", End::cancelled, 11, 0,
+          { { 500, Sent::panelEdit, false }, { 600, Sent::lateAnswer, false } } },
+        { "stalled, the awaited location edited before its late answer", End::stalled, 11, 0,
+          { { 500, Sent::panelEdit, false }, { 600, Sent::lateAnswer, false } } },
+        { "stalled, the awaited location edited late in the answer time and after it", End::stalled, 11, 0,
+          { { answerTime - 1, Sent::panelEdit, false }, { answerTime, Sent::panelEdit, true } } },
+        { "cancelled just before the clock wraps, the awaited location edited before its late answer", End::cancelled, 11, 3500,
+          { { 500, Sent::panelEdit, false }, { 600, Sent::lateAnswer, false } } },
+        { "cancelled, the late answer doubled across the answer time", End::cancelled, 11, 0,
+          { { answerTime - 1, Sent::lateAnswer, false }, { answerTime + 1, Sent::theAnswerAgain, false },
+            { 2 * answerTime - 1, Sent::theAnswerAgain, true } } },
+        { "cancelled, the edit buffer sent before the late answer", End::cancelled, 11, 0,
+          { { 500, Sent::editBuffer, true }, { 600, Sent::lateAnswer, false } } },
     };
 
     for (const auto& c : cases)
@@ -385,38 +443,293 @@ TEST (SysexConversation, AProgramSentFromThePanelAfterTheReceiveIsASingleDump)
         SCOPED_TRACE (c.what);
         UnsavedEditBeforeAReceive at (29);
         auto& [rig, clock, editBuffer] = at;
+        clock.advance (c.clockBefore);   // the hand clock starts 4096 ms before its wrap
 
         ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
-        ASSERT_TRUE (answerInTurn (rig, c.cancelAfter < 0 ? kSlotsPerGroup : c.cancelAfter));
-        if (c.cancelAfter >= 0)
+        ASSERT_TRUE (answerInTurn (rig, c.end == End::completed ? kSlotsPerGroup : c.prog));
+        if (c.end == End::stalled)
         {
-            rig.hub.endGroupTransfer();
-            if (c.lateAnswerCame)
+            clock.advance (answerTime);
+            ASSERT_TRUE (rig.hub.receiveHasStalled());
+        }
+        if (c.end != End::completed)
+            rig.hub.endGroupTransfer();   // CANCEL, or the stalled receive ends itself
+        ASSERT_TRUE (rig.settle());
+        rig.codes();
+        rig.synth.takeReceived();
+
+        const int location = 2 * kSlotsPerGroup + c.prog;
+        const auto answer = rig.synth.programDump (2, c.prog);
+        const auto answered = rig.synth.getProgram (location);
+        auto slots = allSlots (rig.hub);
+        auto shown = editBuffer;
+        int current = 47;
+
+        juce::uint32 elapsed = 0;
+        for (size_t i = 0; i < c.arrivals.size(); ++i)
+        {
+            const auto& a = c.arrivals[i];
+            const auto trace = testing::Message() << "arrival " << i << " at " << a.at << " ms";
+            clock.advance (a.at - elapsed);
+            elapsed = a.at;
+
+            auto program = answered;
+            switch (a.what)
             {
-                ASSERT_EQ (rig.synth.pumpAnswers(), 1);
+                case Sent::panelEdit:
+                    program = rig.synth.getProgram (location);
+                    program[17] = (juce::uint8) ((program[17] + 1) % 121);   // FILTER CUTOFF
+                    rig.synth.setProgram (location, program);
+                    rig.synth.sendProgramDump (2, c.prog);
+                    break;
+                case Sent::panelAsIs:
+                    program = rig.synth.getProgram (location);
+                    rig.synth.sendProgramDump (2, c.prog);
+                    break;
+                case Sent::theAnswerAgain:
+                    rig.synth.sendBytes (answer);
+                    break;
+                case Sent::lateAnswer:
+                    ASSERT_EQ (rig.synth.pumpAnswers(), 1) << trace;
+                    break;
+                case Sent::editBuffer:
+                    program = rig.synth.getEditBuffer();
+                    rig.synth.sendEditBufferDump();
+                    break;
             }
+
+            std::vector<MessageCode::Word> codes;
+            if (a.loads && a.what == Sent::editBuffer)
+            {
+                codes = { ExpectedCode::editBufferLoaded };
+                shown = program;
+            }
+            else if (a.loads)
+            {
+                codes = { ExpectedCode::programStored, ExpectedCode::editBufferLoaded };
+                slots[(size_t) location] = program;
+                shown = program;
+                current = location;
+            }
+            EXPECT_EQ (rig.codes(), codes) << trace;
+            EXPECT_EQ (rig.hub.getEditBuffer(), shown) << trace;
+            EXPECT_EQ (rig.hub.getCurrentLocation(), current) << trace;
+            EXPECT_TRUE (allSlots (rig.hub) == slots) << trace;
+        }
+        ASSERT_TRUE (rig.settle());
+        EXPECT_TRUE (rig.synth.received().empty()) << "nothing asked for";
+    }
+}
+
+// Group 2 is cancelled while (2, 11) is awaited, and group 4 received at
+// once. Late in the answer time, while group 4 is still received, a dump of
+// (2, 11) comes: the late answer, or the panel's program there. The receive
+// of group 4 ends (completed or cancelled), and the same bytes come again
+// just after the answer time: a copy, passed over for an answer time of its
+// own like any dump of the location awaited at CANCEL. Other bytes there
+// afterwards, and a dump of another location again, load as single dumps.
+TEST (SysexConversation, ADumpPassedOverWhileAnotherReceiveRunsIsRemembered)
+{
+    constexpr juce::uint32 answerTime = ReceiveConversation::kAnswerTimeoutMs;
+    enum class During { lateAnswer, panelEditOfTheAwaited, panelEditOfAnother };
+    struct Case { const char* what; During during; bool completed; bool againLoads; };
+    const Case cases[] = {
+        { "the late answer, the receive completed", During::lateAnswer, true, false },
+        { "the late answer, the receive cancelled", During::lateAnswer, false, false },
+        { "the panel's program there, the receive completed", During::panelEditOfTheAwaited, true, false },
+        { "the panel's program there, the receive cancelled", During::panelEditOfTheAwaited, false, false },
+        { "the panel's program of another location", During::panelEditOfAnother, false, true },
+    };
+    const auto edit = [] (SimulatedSynth& synth, int location)
+    {
+        auto program = synth.getProgram (location);
+        program[17] = (juce::uint8) ((program[17] + 1) % 121);   // FILTER CUTOFF
+        synth.setProgram (location, program);
+        return program;
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        UnsavedEditBeforeAReceive at (37);
+        auto& [rig, clock, editBuffer] = at;
+
+        ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
+        ASSERT_TRUE (answerInTurn (rig, 11));
+        rig.hub.endGroupTransfer();
+        ASSERT_TRUE (rig.hub.startGroupReceive (0, 4));
+        ASSERT_TRUE (rig.settle());
+        ASSERT_EQ (rig.synth.numPendingAnswers(), 2);   // (2, 11), then (4, 0)
+
+        clock.advance (answerTime - 1);
+        const int awaitedAtCancel = 2 * kSlotsPerGroup + 11;
+        const int location = c.during == During::panelEditOfAnother ? awaitedAtCancel + 1 : awaitedAtCancel;
+        if (c.during != During::lateAnswer)
+        {
+            ASSERT_EQ (rig.synth.pumpAnswers (1), 1);
+            edit (rig.synth, location);
+        }
+        const auto dump = rig.synth.programDump (2, location % kSlotsPerGroup);
+        if (c.during == During::lateAnswer)
+        {
+            ASSERT_EQ (rig.synth.pumpAnswers (1), 1);
+        }
+        else
+        {
+            rig.synth.sendBytes (dump);
+        }
+
+        if (c.completed)
+        {
+            ASSERT_TRUE (answerInTurn (rig));
+        }
+        rig.hub.endGroupTransfer();
+        ASSERT_TRUE (rig.settle());
+        rig.codes();
+        auto slots = allSlots (rig.hub);
+        for (int s = 0; c.completed && s < kSlotsPerGroup; ++s)
+            ASSERT_EQ (slots[(size_t) (4 * kSlotsPerGroup + s)], rig.synth.getProgram (4 * kSlotsPerGroup + s)) << s;
+        ASSERT_EQ (rig.hub.getEditBuffer(), editBuffer);
+
+        clock.advance (2);
+        rig.synth.sendBytes (dump);
+        const auto sent = rig.synth.getProgram (location);
+        EXPECT_EQ (rig.hub.getEditBuffer(), c.againLoads ? sent : editBuffer);
+        EXPECT_EQ (rig.hub.getCurrentLocation(), c.againLoads ? location : 47);
+
+        const auto edited = edit (rig.synth, location);
+        rig.synth.sendProgramDump (2, location % kSlotsPerGroup);
+        slots[(size_t) location] = edited;
+        EXPECT_EQ (rig.hub.getEditBuffer(), edited) << "other bytes";
+        EXPECT_EQ (rig.hub.getCurrentLocation(), location) << "other bytes";
+        EXPECT_TRUE (allSlots (rig.hub) == slots);
+        ASSERT_TRUE (rig.settle());
+        EXPECT_EQ (rig.synth.numPendingAnswers(), c.completed ? 0 : 1);
+    }
+}
+
+// Receives that end early at their edges: all groups cancelled at a group
+// boundary (group 1 taken, (2, 0) awaited); group 2 cancelled awaiting
+// (2, 11) and group 4, started a second later, cancelled awaiting (4, 5);
+// group 2 cancelled awaiting (2, 11), its late answer coming in parts with a
+// clock byte between, or one byte longer. Every dump of a location awaited
+// is passed over within the answer time of its own end, a copy of an answer
+// taken too; other bytes of another location, or after that time, load.
+TEST (SysexConversation, DumpsAtTheEdgesOfAnEarlyEndArePassedOverOnlyWhereAwaited)
+{
+    enum class Ending { atAGroupBoundary, twoReceivesCancelled, inTheMiddle };
+    enum class Sent
+    {
+        panelEdit,       // the location's program edited on the panel and sent
+        lateAnswer,      // the next answer still on its way
+        asIs,            // the synthesizer's dump of the location as it is
+        inParts,         // the same in three parts, a clock byte between two
+        oneByteLonger,   // the same with one more data byte before its end
+    };
+    // Its time counts from the first end.
+    struct Arrival { juce::uint32 at; int location; Sent what; bool loads; };
+    struct Case { const char* what; Ending ending; std::vector<Arrival> arrivals; };
+    const Case cases[] = {
+        { "all groups cancelled at a group boundary", Ending::atAGroupBoundary,
+          { { 500, 80, Sent::panelEdit, false }, { 600, 80, Sent::lateAnswer, false }, { 700, 79, Sent::asIs, false },
+            { 800, 79, Sent::panelEdit, true }, { 3000, 80, Sent::panelEdit, true } } },
+        { "two receives cancelled within the answer time", Ending::twoReceivesCancelled,
+          { { 2999, 91, Sent::panelEdit, false }, { 3000, 91, Sent::panelEdit, true }, { 3001, 165, Sent::lateAnswer, false },
+            { 3999, 165, Sent::panelEdit, false }, { 4000, 165, Sent::panelEdit, true } } },
+        { "cancelled, the late answer in parts and longer", Ending::inTheMiddle,
+          { { 500, 91, Sent::inParts, false }, { 600, 91, Sent::oneByteLonger, false },
+            { 700, 90, Sent::oneByteLonger, true }, { 3500, 91, Sent::inParts, true } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        UnsavedEditBeforeAReceive at (43);
+        auto& [rig, clock, editBuffer] = at;
+        juce::uint32 elapsed = 0;   // since the first end
+
+        switch (c.ending)
+        {
+            case Ending::atAGroupBoundary:
+                ASSERT_TRUE (rig.hub.startGroupReceive (9, 0));
+                ASSERT_TRUE (answerInTurn (rig, 2 * kSlotsPerGroup));
+                rig.hub.endGroupTransfer();
+                break;
+            case Ending::twoReceivesCancelled:
+                ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
+                ASSERT_TRUE (answerInTurn (rig, 11));
+                rig.hub.endGroupTransfer();
+                elapsed = 1000;
+                clock.advance (elapsed);
+                ASSERT_TRUE (rig.hub.startGroupReceive (0, 4));
+                ASSERT_TRUE (answerInTurn (rig, 1 + 5));   // the late answer of (2, 11) first
+                rig.hub.endGroupTransfer();
+                break;
+            case Ending::inTheMiddle:
+                ASSERT_TRUE (rig.hub.startGroupReceive (0, 2));
+                ASSERT_TRUE (answerInTurn (rig, 11));
+                rig.hub.endGroupTransfer();
+                break;
         }
         ASSERT_TRUE (rig.settle());
         rig.codes();
         rig.synth.takeReceived();
-        const auto before = allSlots (rig.hub);
+        ASSERT_EQ (rig.synth.numPendingAnswers(), 1);
+        auto slots = allSlots (rig.hub);
+        auto shown = editBuffer;
+        int current = 47;
 
-        const int location = 2 * kSlotsPerGroup + c.prog;
-        auto program = rig.synth.getProgram (location);
-        if (c.edited)
-            program[17] = (juce::uint8) ((program[17] + 1) % 121);   // FILTER CUTOFF
-        rig.synth.setProgram (location, program);
-        clock.advance (500);
-        rig.synth.sendProgramDump (2, c.prog);
+        for (size_t i = 0; i < c.arrivals.size(); ++i)
+        {
+            const auto& a = c.arrivals[i];
+            const auto trace = testing::Message() << "arrival " << i << " at " << a.at << " ms";
+            clock.advance (a.at - elapsed);
+            elapsed = a.at;
 
-        const std::vector<MessageCode::Word> single { ExpectedCode::programStored, ExpectedCode::editBufferLoaded };
-        EXPECT_EQ (rig.codes(), c.loads ? single : std::vector<MessageCode::Word>());
-        EXPECT_EQ (rig.hub.getEditBuffer(), c.loads ? program : editBuffer);
-        EXPECT_EQ (rig.hub.getCurrentLocation(), c.loads ? location : 47);
-        auto slots = before;
-        if (c.loads)
-            slots[(size_t) location] = program;
-        EXPECT_TRUE (allSlots (rig.hub) == slots);
+            const int bank = a.location / kSlotsPerGroup, prog = a.location % kSlotsPerGroup;
+            if (a.what == Sent::panelEdit)
+            {
+                auto edited = rig.synth.getProgram (a.location);
+                edited[17] = (juce::uint8) ((edited[17] + 1) % 121);   // FILTER CUTOFF
+                rig.synth.setProgram (a.location, edited);
+            }
+            const auto program = rig.synth.getProgram (a.location);
+            auto dump = rig.synth.programDump (bank, prog);
+            switch (a.what)
+            {
+                case Sent::panelEdit:
+                case Sent::asIs:
+                    rig.synth.sendBytes (dump);
+                    break;
+                case Sent::lateAnswer:
+                    ASSERT_EQ (rig.synth.pumpAnswers (1), 1) << trace;
+                    break;
+                case Sent::inParts:
+                    rig.synth.sendBytes (Bytes (dump.begin(), dump.begin() + 50));
+                    rig.synth.sendBytes (Bytes (dump.begin() + 50, dump.begin() + 100));
+                    rig.synth.sendBytes ({ 0xF8 });
+                    rig.synth.sendBytes (Bytes (dump.begin() + 100, dump.end()));
+                    break;
+                case Sent::oneByteLonger:
+                    dump.insert (dump.end() - 1, 0x11);
+                    rig.synth.sendBytes (dump);
+                    break;
+            }
+
+            std::vector<MessageCode::Word> codes;
+            if (a.loads)
+            {
+                codes = { ExpectedCode::programStored, ExpectedCode::editBufferLoaded };
+                slots[(size_t) a.location] = program;
+                shown = program;
+                current = a.location;
+            }
+            EXPECT_EQ (rig.codes(), codes) << trace;
+            EXPECT_EQ (rig.hub.getEditBuffer(), shown) << trace;
+            EXPECT_EQ (rig.hub.getCurrentLocation(), current) << trace;
+            EXPECT_TRUE (allSlots (rig.hub) == slots) << trace;
+        }
+        ASSERT_TRUE (rig.settle());
         EXPECT_TRUE (rig.synth.received().empty()) << "nothing asked for";
     }
 }
