@@ -27,6 +27,11 @@ int hostIndexOfSavedValue (int n)
 {
     return n == 0 ? 0 : kFirstControllerHostIndex + n - 1;
 }
+
+bool isSavedBesideBank (int h)
+{
+    return h == 0 || h >= kFirstControllerHostIndex;
+}
 } // namespace
 
 KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
@@ -488,23 +493,35 @@ void KorvexAudioProcessor::getBankBlock (juce::MemoryBlock& destData)
 
 void KorvexAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    // A parameter the state does not bring back (an old project's block has
-    // no values beside it) reads on what it read before the changes passed over.
-    const auto savedValues = readSavedHostValues (data, sizeInBytes);
-    const bool restored = hostChanges.restoreOverPending ([&] {
-        if (! StateBlocks::readBank (hub, data, sizeInBytes))
-            return false;
-        if (savedValues.has_value())
-            restoreSavedHostValues (*savedValues);
-        return true;
-    });
-    if (! restored)
+    // Refused data leaves the queued host changes to the worker.
+    if (! StateBlocks::isReadableBank (data, sizeInBytes))
         return;
+
+    // The state replaces the edit buffer as far as its data goes, and the
+    // values saved beside it where they are there: the host changes of those
+    // queued before it are passed over, every other one (an old project's
+    // block holds no controllers) reaches the synthesizer before it lands.
+    const auto savedValues = readSavedHostValues (data, sizeInBytes);
+    const bool replacesEditBuffer = StateBlocks::bankReplacesEditBuffer (sizeInBytes);
+    hostChanges.restoreOverPending (
+        [&] (int h) {
+            return (replacesEditBuffer && isEditBufferParameter (h)) || (savedValues.has_value() && isSavedBesideBank (h));
+        },
+        [&] {
+            StateBlocks::readBank (hub, data, sizeInBytes);
+            if (savedValues.has_value())
+                restoreSavedHostValues (*savedValues);
+        });
 
     // Off the message thread the edit-buffer code's asynchronous update tells the host.
     if (juce::MessageManager::existsAndIsCurrentThread())
         reportEditBufferToHost();
     updateHostDisplay (ChangeDetails().withProgramChanged (true));
+}
+
+bool KorvexAudioProcessor::isEditBufferParameter (int h) const
+{
+    return SynthValueId::isProgramParameter (table.getIdOfHostIndex (h));
 }
 
 std::vector<int> KorvexAudioProcessor::savedHostValues() const
@@ -549,10 +566,17 @@ void KorvexAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock&
 
 void KorvexAudioProcessor::setCurrentProgramStateInformation (const void* data, int sizeInBytes)
 {
-    // As for the whole state: the parameters the block does not hold read on
-    // what they read before the changes passed over.
-    if (hostChanges.restoreOverPending ([&] { return StateBlocks::readCurrentProgram (hub, data, sizeInBytes); })
-        && juce::MessageManager::existsAndIsCurrentThread())
+    // Refused data leaves the queued host changes to the worker.
+    if (! StateBlocks::isReadableCurrentProgram (data, sizeInBytes))
+        return;
+
+    // The block replaces the edit buffer only: the program number,
+    // controllers, pressures and pitch bend queued before it reach the
+    // synthesizer before it lands (a program selected by a change made
+    // before never replaces the block's).
+    hostChanges.restoreOverPending ([this] (int h) { return isEditBufferParameter (h); },
+                                    [&] { StateBlocks::readCurrentProgram (hub, data, sizeInBytes); });
+    if (juce::MessageManager::existsAndIsCurrentThread())
         reportEditBufferToHost();
 }
 

@@ -1,0 +1,176 @@
+// Host changes still queued when a program's block lands: a LIBRARY row
+// chosen, a preset file loaded on the PRESET BANK page, a host preset. The
+// block brings back the edit buffer only. A queued change of anything else
+// (controllers, pressures, pitch bend, the program number) reaches the
+// synthesizer and reads as set before the block lands, never after it; a
+// queued change of a program parameter is passed over.
+
+#include "PresetManagerTestSupport.h"
+
+#include "library/LibClass.h"
+#include "library/Plugin_Bank.h"
+#include "plugin/StateBlocks.h"
+#include "support/SynthRig.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <thread>
+
+namespace
+{
+// A processor on a simulated synthesizer (channel 5), audio running, with
+// the LIBRARY page (built-in group 3 in its list) and the PRESET BANK page.
+struct BlockRig
+{
+    BlockRig()
+    {
+        SynthRig::choosePorts (hub);
+        hub.setMidiChannel (5);
+        library.setBounds (0, 50, 1000, 528);
+        library.openDefaultLibrary();
+        library.loadMenuChosen (103);   // "Load From User Bank 3" into the empty library
+        bank.setBounds (0, 50, 1000, 528);
+    }
+
+    void startAudio()
+    {
+        processor.prepareToPlay (48000.0, 256);
+        juce::AudioBuffer<float> audio (2, 256);
+        juce::MidiBuffer midi;
+        processor.processBlock (audio, midi);
+    }
+
+    float read (int h) const { return processor.getParameters()[h]->getValue(); }
+
+    // As the host's audio thread sets it: queued while the worker is held.
+    void setFromAnotherThread (int h, float x)
+    {
+        std::thread host ([this, h, x] { processor.getParameters()[h]->setValue (x); });
+        host.join();
+    }
+
+    ScratchFolder firstRun;
+    EmbeddedFonts fonts;
+    SimulatedSynth synth;
+    KorvexAudioProcessor processor { synth };
+    MidiCntrState& hub = processor.getHub();
+    LibClass library { processor };
+    Plugin_Bank bank { processor };
+    DialogAnswers answers { bank.getFileMan() };
+};
+
+constexpr int kChosenGroup = 3, kChosenSlot = 2;   // row 3 of the library
+
+juce::MemoryBlock programBlock (const ProgramRecord& record)
+{
+    juce::MemoryBlock block (StateBlocks::kProgramHeader, (size_t) StateBlocks::kProgramHeaderSize);
+    block.append (record.data(), record.size());
+    return block;
+}
+
+enum class Road { libraryRow, presetFile, hostPreset };
+
+void landBlock (BlockRig& r, Road road)
+{
+    const auto block = programBlock (factorySlot (kChosenGroup, kChosenSlot));
+    switch (road)
+    {
+        case Road::libraryRow:
+        {
+            auto& list = r.library.getList();
+            list.mouseDown (mouseAt (list, 100, 34 * kChosenSlot + 10));
+            break;
+        }
+        case Road::presetFile:
+        {
+            const auto file = ScratchFolder::current().getFolder().getChildFile ("Chosen.fxp");
+            ASSERT_TRUE (file.replaceWithData (block.getData(), block.getSize()));
+            r.answers.next.push_back (file);
+            r.bank.loadMenuChosen (Plugin_Bank::kLoadPresetFile);
+            break;
+        }
+        case Road::hostPreset:
+            r.processor.setCurrentProgramStateInformation (block.getData(), (int) block.getSize());
+            break;
+    }
+}
+} // namespace
+
+TEST (HostChangesBeforeAProgramBlock, WhatTheBlockDoesNotBringBackReachesTheSynthesizerBeforeIt)
+{
+    const auto chosen = factorySlot (kChosenGroup, kChosenSlot);
+    ASSERT_NE (chosen, factorySlot (1, 1));
+    ASSERT_NE (chosen[17], 0);   // FILTER CUTOFF
+    ASSERT_NE (chosen[89], 0);   // VOLUME
+
+    // `before`: set and sent while nothing is queued. `passedOver`: the
+    // edit-buffer byte that the block brings back, -1 for a change that must
+    // get through.
+    struct Change
+    {
+        const char* what;
+        int host;
+        std::optional<float> before;
+        float queued;
+        float readBack;
+        std::vector<Bytes> sent;
+        bool programChange = false;
+        int passedOver = -1;
+    };
+    const Change changes[] = {
+        { "CC# 64 (sustain) back to 0", 123, 1.0f, 0.0f, 0.0f, { { 0xB4, 64, 0 } } },
+        { "CC# 7 (volume) down to 0", 66, 1.0f, 0.0f, 0.0f, { { 0xB4, 7, 0 } } },
+        { "AT# 60 back to 0", 247, 1.0f, 0.0f, 0.0f, { { 0xA4, 60, 0 } } },
+        { "PITCHBEND back to the centre", 315, 1.0f, 0.5f, 8192.0f / 16383.0f, { { 0xE4, 0x00, 0x40 } } },
+        { "CHANNELPRESS back to 0", 316, 1.0f, 0.0f, 0.0f, { { 0xD4, 0 } } },
+        { "PROGRAM group 1 slot 1, program change on", 0, {}, 41.0f / 399.0f, 41.0f / 399.0f,
+          { { 0xB4, 32, 1 }, { 0xC4, 1 } }, true },
+        { "PROGRAM group 1 slot 1, program change off", 0, {}, 41.0f / 399.0f, 41.0f / 399.0f, {} },
+        { "FILTER CUTOFF: passed over", 19, {}, 0.0f, (float) chosen[17] / 120.0f, {}, false, 17 },
+        { "VOLUME, a program byte: passed over", 1, {}, 0.0f, (float) chosen[89] / 127.0f, {}, false, 89 },
+    };
+    const std::pair<Road, const char*> roads[] = { { Road::libraryRow, "a LIBRARY row chosen" },
+                                                   { Road::presetFile, "a preset file loaded" },
+                                                   { Road::hostPreset, "a host preset" } };
+
+    for (const auto& [road, roadName] : roads)
+        for (const auto& c : changes)
+        {
+            SCOPED_TRACE (std::string (roadName) + ", " + c.what);
+            BlockRig r;
+            r.hub.setProgramChangeOption (c.programChange);
+            r.startAudio();
+            if (c.before.has_value())
+            {
+                r.processor.getParameters()[c.host]->setValue (*c.before);
+                ASSERT_TRUE (SynthRig::settle (r.hub));
+                ASSERT_EQ (r.synth.takeReceived().size(), 1u);
+            }
+            if (c.passedOver >= 0)
+            {
+                ASSERT_NE (r.hub.getEditBufferByte (c.passedOver), chosen[(size_t) c.passedOver]);
+            }
+
+            {
+                const juce::ScopedLock holdingTheWorker (r.processor.getHostChangeLock());
+                r.setFromAnotherThread (c.host, c.queued);
+                ASSERT_FLOAT_EQ (r.read (c.host), r.processor.snapToParameter (c.host, c.queued)) << "the host reads its queued value";
+                ASSERT_FALSE (r.processor.waitUntilHostChangesApplied (0));
+
+                landBlock (r, road);
+
+                EXPECT_TRUE (r.processor.waitUntilHostChangesApplied (0)) << "nothing is left to land after the block";
+                ASSERT_TRUE (SynthRig::settle (r.hub));
+                EXPECT_EQ (r.synth.received(), c.sent) << "sent before the block landed";
+                EXPECT_FLOAT_EQ (r.read (c.host), c.readBack);
+                EXPECT_EQ (r.hub.getEditBuffer(), chosen);
+            }
+
+            ASSERT_TRUE (r.processor.waitUntilHostChangesApplied (10000) && SynthRig::settle (r.hub));
+            EXPECT_EQ (r.synth.received(), c.sent) << "nothing after the block";
+            EXPECT_FLOAT_EQ (r.read (c.host), c.readBack);
+            EXPECT_EQ (r.hub.getEditBuffer(), chosen) << "the block's program stands";
+            r.processor.releaseResources();
+        }
+}
