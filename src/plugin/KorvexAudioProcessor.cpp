@@ -497,10 +497,11 @@ void KorvexAudioProcessor::setStateInformation (const void* data, int sizeInByte
     if (! StateBlocks::isReadableBank (data, sizeInBytes))
         return;
 
-    // The state replaces the edit buffer as far as its data goes, and the
-    // values saved beside it where they are there: the host changes of those
-    // queued before it are passed over, every other one (an old project's
-    // block holds no controllers) reaches the synthesizer before it lands.
+    // The state replaces the edit buffer when its data reaches that far, and
+    // the values saved beside it when they are there: the host changes of
+    // those queued before it are passed over, every other one (an old
+    // project's block holds no controllers) reaches the synthesizer before
+    // it lands.
     const auto savedValues = readSavedHostValues (data, sizeInBytes);
     const bool replacesEditBuffer = StateBlocks::bankReplacesEditBuffer (sizeInBytes);
     hostChanges.restoreOverPending (
