@@ -1,9 +1,12 @@
-// Host changes still queued when a program's block lands: a LIBRARY row
-// chosen, a preset file loaded on the PRESET BANK page, a host preset. The
-// block brings back the edit buffer only. A queued change of anything else
-// (controllers, pressures, pitch bend, the program number) reaches the
-// synthesizer and reads as set before the block lands, never after it; a
-// queued change of a program parameter is passed over.
+// Host changes still queued when the edit buffer is replaced wholesale: a
+// program's block lands (a LIBRARY row chosen, a preset file loaded on the
+// PRESET BANK page, a host preset) or a program of the preset bank is
+// selected (by the host, by a row of the PRESET BANK page, by the host
+// renaming a program, which reloads the current one). A queued change of
+// anything else (controllers, pressures, pitch bend, the program number)
+// reaches the synthesizer and reads as set before the edit buffer is
+// replaced, never after it; a queued change of a program parameter is passed
+// over.
 
 #include "PresetManagerTestSupport.h"
 
@@ -61,6 +64,7 @@ struct BlockRig
 };
 
 constexpr int kChosenGroup = 3, kChosenSlot = 2;   // row 3 of the library
+constexpr int kChosenPreset = 6;                    // the preset bank's program that holds it
 
 juce::MemoryBlock programBlock (const ProgramRecord& record)
 {
@@ -69,9 +73,23 @@ juce::MemoryBlock programBlock (const ProgramRecord& record)
     return block;
 }
 
-enum class Road { libraryRow, presetFile, hostPreset };
+enum class Road { libraryRow, presetFile, hostPreset, hostProgram, presetRow, programRenamed };
+using Roads = std::vector<std::pair<Road, const char*>>;
 
-void landBlock (BlockRig& r, Road road)
+// Before anything is queued: a selection finds the chosen program in the preset bank.
+void prepareRoad (BlockRig& r, Road road)
+{
+    if (road != Road::hostProgram && road != Road::presetRow && road != Road::programRenamed)
+        return;
+    {
+        const MidiCntrState::ProgramLock::ScopedLockType sl (r.hub.getProgramLock());
+        r.hub.getProgramGroup().writeSlot (kChosenPreset, factorySlot (kChosenGroup, kChosenSlot));
+    }
+    if (road == Road::programRenamed)
+        r.hub.setCurrentHostProgram (kChosenPreset);
+}
+
+void replaceEditBuffer (BlockRig& r, Road road)
 {
     const auto block = programBlock (factorySlot (kChosenGroup, kChosenSlot));
     switch (road)
@@ -93,11 +111,22 @@ void landBlock (BlockRig& r, Road road)
         case Road::hostPreset:
             r.processor.setCurrentProgramStateInformation (block.getData(), (int) block.getSize());
             break;
+        case Road::hostProgram:
+            r.processor.setCurrentProgram (kChosenPreset);
+            break;
+        case Road::presetRow:
+        {
+            auto& list = r.bank.getList();
+            list.mouseDown (mouseAt (list, 100, 34 * kChosenPreset + 10));
+            break;
+        }
+        case Road::programRenamed:
+            r.processor.changeProgramName (0, "Renamed");
+            break;
     }
 }
-} // namespace
 
-TEST (HostChangesBeforeAProgramBlock, WhatTheBlockDoesNotBringBackReachesTheSynthesizerBeforeIt)
+void expectEachQueuedChangeBeforeTheEditBufferIsReplaced (const Roads& roads)
 {
     const auto chosen = factorySlot (kChosenGroup, kChosenSlot);
     ASSERT_NE (chosen, factorySlot (1, 1));
@@ -105,7 +134,7 @@ TEST (HostChangesBeforeAProgramBlock, WhatTheBlockDoesNotBringBackReachesTheSynt
     ASSERT_NE (chosen[89], 0);   // VOLUME
 
     // `before`: set and sent while nothing is queued. `passedOver`: the
-    // edit-buffer byte that the block brings back, -1 for a change that must
+    // edit-buffer byte that comes back with the chosen program, -1 for a change that must
     // get through.
     struct Change
     {
@@ -130,16 +159,13 @@ TEST (HostChangesBeforeAProgramBlock, WhatTheBlockDoesNotBringBackReachesTheSynt
         { "FILTER CUTOFF: passed over", 19, {}, 0.0f, (float) chosen[17] / 120.0f, {}, false, 17 },
         { "VOLUME, a program byte: passed over", 1, {}, 0.0f, (float) chosen[89] / 127.0f, {}, false, 89 },
     };
-    const std::pair<Road, const char*> roads[] = { { Road::libraryRow, "a LIBRARY row chosen" },
-                                                   { Road::presetFile, "a preset file loaded" },
-                                                   { Road::hostPreset, "a host preset" } };
-
     for (const auto& [road, roadName] : roads)
         for (const auto& c : changes)
         {
             SCOPED_TRACE (std::string (roadName) + ", " + c.what);
             BlockRig r;
             r.hub.setProgramChangeOption (c.programChange);
+            prepareRoad (r, road);
             r.startAudio();
             if (c.before.has_value())
             {
@@ -158,19 +184,35 @@ TEST (HostChangesBeforeAProgramBlock, WhatTheBlockDoesNotBringBackReachesTheSynt
                 ASSERT_FLOAT_EQ (r.read (c.host), r.processor.snapToParameter (c.host, c.queued)) << "the host reads its queued value";
                 ASSERT_FALSE (r.processor.waitUntilHostChangesApplied (0));
 
-                landBlock (r, road);
+                replaceEditBuffer (r, road);
 
-                EXPECT_TRUE (r.processor.waitUntilHostChangesApplied (0)) << "nothing is left to land after the block";
+                EXPECT_TRUE (r.processor.waitUntilHostChangesApplied (0)) << "nothing is left to land after it";
                 ASSERT_TRUE (SynthRig::settle (r.hub));
-                EXPECT_EQ (r.synth.received(), c.sent) << "sent before the block landed";
+                EXPECT_EQ (r.synth.received(), c.sent) << "sent before the edit buffer was replaced";
                 EXPECT_FLOAT_EQ (r.read (c.host), c.readBack);
                 EXPECT_EQ (r.hub.getEditBuffer(), chosen);
             }
 
             ASSERT_TRUE (r.processor.waitUntilHostChangesApplied (10000) && SynthRig::settle (r.hub));
-            EXPECT_EQ (r.synth.received(), c.sent) << "nothing after the block";
+            EXPECT_EQ (r.synth.received(), c.sent) << "nothing after it";
             EXPECT_FLOAT_EQ (r.read (c.host), c.readBack);
-            EXPECT_EQ (r.hub.getEditBuffer(), chosen) << "the block's program stands";
+            EXPECT_EQ (r.hub.getEditBuffer(), chosen) << "the chosen program stands";
             r.processor.releaseResources();
         }
+}
+} // namespace
+
+TEST (HostChangesBeforeAProgramBlock, WhatTheBlockDoesNotBringBackReachesTheSynthesizerBeforeIt)
+{
+    expectEachQueuedChangeBeforeTheEditBufferIsReplaced ({ { Road::libraryRow, "a LIBRARY row chosen" },
+                                                           { Road::presetFile, "a preset file loaded" },
+                                                           { Road::hostPreset, "a host preset" } });
+}
+
+// The preset bank's program replaces the edit buffer as a block does.
+TEST (HostChangesBeforeAProgramBlock, WhatAProgramSelectionDoesNotReplaceReachesTheSynthesizerBeforeIt)
+{
+    expectEachQueuedChangeBeforeTheEditBufferIsReplaced ({ { Road::hostProgram, "the host selects a program" },
+                                                           { Road::presetRow, "a PRESET BANK row chosen" },
+                                                           { Road::programRenamed, "the host renames a program" } });
 }
