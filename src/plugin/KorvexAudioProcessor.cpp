@@ -437,8 +437,14 @@ void KorvexAudioProcessor::setCurrentProgram (int index)
     if (! juce::isPositiveAndBelow (index, kSlotsPerGroup))
         return;
 
-    hub.setCurrentHostProgram (index);
-    hub.reloadEditBuffer();
+    // The program replaces the edit buffer as a program block does: queued
+    // host changes of program parameters are passed over, every other one
+    // reaches the synthesizer before it (a program number selected by a
+    // change made before never replaces this one).
+    hostChanges.restoreOverPending ([this] (int h) { return isEditBufferParameter (h); }, [&] {
+        hub.setCurrentHostProgram (index);
+        hub.reloadEditBuffer();
+    });
     hub.postMessageCode (MessageCode::hostProgramSelected);
 
     if (juce::MessageManager::existsAndIsCurrentThread())
@@ -466,11 +472,14 @@ void KorvexAudioProcessor::changeProgramName (int index, const juce::String& new
     if (! juce::isPositiveAndBelow (index, kSlotsPerGroup))
         return;
 
-    {
-        const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
-        hub.getProgramGroup().setProgramName (index, newName);
-    }
-    hub.reloadEditBuffer();
+    // Reloading the current program replaces the edit buffer, as selecting it does.
+    hostChanges.restoreOverPending ([this] (int h) { return isEditBufferParameter (h); }, [&] {
+        {
+            const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
+            hub.getProgramGroup().setProgramName (index, newName);
+        }
+        hub.reloadEditBuffer();
+    });
 
     if (juce::MessageManager::existsAndIsCurrentThread())
         reportEditBufferToHost();
