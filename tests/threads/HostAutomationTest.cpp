@@ -488,3 +488,49 @@ TEST (HostAutomation, AStatePassesOverTheQueuedHostChangesOfWhatItBringsBackOnly
         processor.releaseResources();
     }
 }
+
+TEST (HostAutomation, ABlockTakenHoldsTheHostChangesQueuedBeforeIt)
+{
+    // What the host reads is what it saves: FILTER CUTOFF set from the
+    // audio thread, still queued (the worker held) when a block is taken.
+    // The host's state holds the edit buffer as the current program until
+    // the host chose one; a host preset always holds it.
+    enum class Block { state, currentProgram };
+    struct Case { const char* what; Block block; size_t cutoffAt; };
+    const Case cases[] = {
+        { "the host's state", Block::state, (size_t) StateBlocks::kBankCurrentOffset + 17 },
+        { "a host preset: the current program's block", Block::currentProgram, (size_t) StateBlocks::kProgramHeaderSize + 17 },
+    };
+    constexpr int kCutoffHost = 19, kCutoffQueued = 7;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ProcessorRig rig;
+        auto& processor = rig.processor;
+        rig.hub.setMidiChannel (5);
+        processor.prepareToPlay (48000.0, 256);
+        ASSERT_NE (rig.hub.getEditBufferByte (17), kCutoffQueued);
+
+        juce::MemoryBlock block;
+        {
+            const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
+            std::thread audio ([&processor] {
+                processor.getParameters()[kCutoffHost]->setValue ((float) kCutoffQueued / 120.0f);
+            });
+            audio.join();
+            ASSERT_FALSE (processor.waitUntilHostChangesApplied (0));
+
+            if (c.block == Block::state)
+                processor.getStateInformation (block);
+            else
+                processor.getCurrentProgramStateInformation (block);
+        }
+
+        ASSERT_GT (block.getSize(), c.cutoffAt);
+        EXPECT_EQ (static_cast<const juce::uint8*> (block.getData())[c.cutoffAt], kCutoffQueued);
+        ASSERT_TRUE (rig.settle());
+        EXPECT_EQ (rig.synth.received(), fullNrpn (5, 17, kCutoffQueued)) << "sent once";
+        processor.releaseResources();
+    }
+}
