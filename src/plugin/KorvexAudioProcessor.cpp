@@ -571,6 +571,8 @@ void KorvexAudioProcessor::restoreSavedHostValues (const std::vector<int>& value
 
 void KorvexAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock& destData)
 {
+    // What the host reads is what is saved, as for the bank block.
+    hostChanges.applyPendingNow();
     StateBlocks::appendCurrentProgram (hub, destData);
 }
 
