@@ -108,8 +108,9 @@ public:
     // The bank block alone: what a preset bank file holds.
     void getBankBlock (juce::MemoryBlock& destData);
     // The current program's block (a host preset, a library row), taken with
-    // every queued host change applied. Restoring it passes over the queued host changes of the program parameters it
-    // brings back; the other changes queued before it are applied first.
+    // every queued host change applied. Restoring it passes over the queued
+    // host changes of the program parameters it brings back; the other
+    // changes queued before it are applied first.
     void getCurrentProgramStateInformation (juce::MemoryBlock& destData) override;
     void setCurrentProgramStateInformation (const void* data, int sizeInBytes) override;
 
