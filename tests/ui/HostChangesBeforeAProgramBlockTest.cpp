@@ -13,6 +13,8 @@
 #include "library/LibClass.h"
 #include "library/Plugin_Bank.h"
 #include "plugin/StateBlocks.h"
+#include "support/HostEventRecorder.h"
+#include "support/MessagePump.h"
 #include "support/SynthRig.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +180,7 @@ void expectEachQueuedChangeBeforeTheEditBufferIsReplaced (const Roads& roads)
                 ASSERT_NE (r.hub.getEditBufferByte (c.passedOver), chosen[(size_t) c.passedOver]);
             }
 
+            HostEventRecorder host (r.processor);
             {
                 const juce::ScopedLock holdingTheWorker (r.processor.getHostChangeLock());
                 r.setFromAnotherThread (c.host, c.queued);
@@ -197,6 +200,13 @@ void expectEachQueuedChangeBeforeTheEditBufferIsReplaced (const Roads& roads)
             EXPECT_EQ (r.synth.received(), c.sent) << "nothing after it";
             EXPECT_FLOAT_EQ (r.read (c.host), c.readBack);
             EXPECT_EQ (r.hub.getEditBuffer(), chosen) << "the chosen program stands";
+
+            // The host hears back only a value that differs from what it set.
+            pumpPendingMessages();
+            if (c.passedOver >= 0)
+                EXPECT_FLOAT_EQ (host.lastValue (c.host), c.readBack);
+            else
+                EXPECT_EQ (host.lastValue (c.host), -1.0f) << "what the host set is not echoed";
             r.processor.releaseResources();
         }
 }
