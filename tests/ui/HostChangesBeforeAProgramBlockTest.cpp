@@ -75,7 +75,19 @@ juce::MemoryBlock programBlock (const ProgramRecord& record)
     return block;
 }
 
-enum class Road { libraryRow, presetFile, hostPreset, hostProgram, presetRow, programRenamed };
+// A whole preset bank (no host values beside it) whose program being edited is the record.
+juce::MemoryBlock bankBlock (const ProgramRecord& record)
+{
+    juce::MemoryBlock block (StateBlocks::kBankHeader, (size_t) StateBlocks::kBankHeaderSize);
+    for (int slot = 0; slot < kSlotsPerGroup; ++slot)
+        block.append (factorySlot (0, slot).data(), (size_t) kProgramBytes);
+    block.append (record.data(), record.size());
+    const auto index = (juce::uint8) kChosenPreset;
+    block.append (&index, 1);
+    return block;
+}
+
+enum class Road { libraryRow, presetFile, bankFile, hostPreset, hostProgram, presetRow, programRenamed };
 using Roads = std::vector<std::pair<Road, const char*>>;
 
 // Before anything is queued: a selection finds the chosen program in the preset bank.
@@ -108,6 +120,16 @@ void replaceEditBuffer (BlockRig& r, Road road)
             ASSERT_TRUE (file.replaceWithData (block.getData(), block.getSize()));
             r.answers.next.push_back (file);
             r.bank.loadMenuChosen (Plugin_Bank::kLoadPresetFile);
+            break;
+        }
+        case Road::bankFile:
+        {
+            const auto bank = bankBlock (factorySlot (kChosenGroup, kChosenSlot));
+            ASSERT_EQ ((int) bank.getSize(), StateBlocks::kBankSize);
+            const auto file = ScratchFolder::current().getFolder().getChildFile ("Chosen.fxb");
+            ASSERT_TRUE (file.replaceWithData (bank.getData(), bank.getSize()));
+            r.answers.next.push_back (file);
+            r.bank.loadMenuChosen (Plugin_Bank::kLoadBankFile);
             break;
         }
         case Road::hostPreset:
@@ -216,6 +238,7 @@ TEST (HostChangesBeforeAProgramBlock, WhatTheBlockDoesNotBringBackReachesTheSynt
 {
     expectEachQueuedChangeBeforeTheEditBufferIsReplaced ({ { Road::libraryRow, "a LIBRARY row chosen" },
                                                            { Road::presetFile, "a preset file loaded" },
+                                                           { Road::bankFile, "a preset bank file loaded" },
                                                            { Road::hostPreset, "a host preset" } });
 }
 
