@@ -1,9 +1,8 @@
 #include "plugin/HostChangeWorker.h"
 
-HostChangeWorker::HostChangeWorker (int numParams, Apply applyChange)
+HostChangeWorker::HostChangeWorker (int numParameters, Apply applyChange)
     : juce::Thread ("Host changes"),
-      numParameters (numParams),
-      queue (numParams, kRingCapacity),
+      queue (numParameters, kRingCapacity),
       apply (std::move (applyChange))
 {
 }
@@ -38,14 +37,14 @@ void HostChangeWorker::applyPendingNow()
     queue.drain (apply);
 }
 
-bool HostChangeWorker::restoreOverPending (const std::function<bool()>& restore)
+void HostChangeWorker::restoreOverPending (const Replaces& replaces, const std::function<void()>& restore)
 {
     const juce::ScopedLock sl (applyLock);
-    if (! restore())
-        return false;
-    for (int index = 0; index < numParameters; ++index)
-        queue.discardPending (index);
-    return true;
+    queue.drain ([&] (int index, int value) {
+        if (! replaces (index))
+            apply (index, value);
+    });
+    restore();
 }
 
 void HostChangeWorker::append (int index, int value)

@@ -42,11 +42,16 @@ public:
     // Held while changes are applied. A thread holding it knows no change is
     // being applied, and may replace what the changes would have written.
     const juce::CriticalSection& getApplyLock() const { return applyLock; }
-    // Runs `restore` with no change applied meanwhile. When it reports that it
-    // restored, every change queued before is passed over, never applied: a
-    // change made before a restore never lands after it. Returns what
-    // `restore` returned.
-    bool restoreOverPending (const std::function<bool()>& restore);
+    // Whether a restore replaces the value of the host parameter at index.
+    using Replaces = std::function<bool (int index)>;
+    // Lands `restore` after every change queued so far, with none applied
+    // meanwhile: the queued changes of the parameters it replaces are passed
+    // over, never applied (none lands after it); the others are applied
+    // first, in their order, on the calling thread (none is lost, and each
+    // reads as set before the restore lands). Changes queued from then on
+    // apply after it. Only for a restore that takes place: one refused must
+    // leave the queue to the worker.
+    void restoreOverPending (const Replaces& replaces, const std::function<void()>& restore);
     // Applies on the calling thread what is queued so far.
     void applyPendingNow();
 
@@ -57,7 +62,6 @@ private:
     static constexpr int kLookMilliseconds = 1;
     static constexpr int kStayAwakeMilliseconds = 200;
 
-    const int numParameters;
     HostChangeQueue queue;
     juce::CriticalSection applyLock;
     WakeSignal wake;

@@ -27,6 +27,11 @@ int hostIndexOfSavedValue (int n)
 {
     return n == 0 ? 0 : kFirstControllerHostIndex + n - 1;
 }
+
+bool isSavedBesideBank (int h)
+{
+    return h == 0 || h >= kFirstControllerHostIndex;
+}
 } // namespace
 
 KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
@@ -432,8 +437,14 @@ void KorvexAudioProcessor::setCurrentProgram (int index)
     if (! juce::isPositiveAndBelow (index, kSlotsPerGroup))
         return;
 
-    hub.setCurrentHostProgram (index);
-    hub.reloadEditBuffer();
+    // The program replaces the edit buffer as a program block does: queued
+    // host changes of program parameters are passed over, every other one
+    // reaches the synthesizer before it (a program number selected by a
+    // change made before never replaces this one).
+    hostChanges.restoreOverPending ([this] (int h) { return isEditBufferParameter (h); }, [&] {
+        hub.setCurrentHostProgram (index);
+        hub.reloadEditBuffer();
+    });
     hub.postMessageCode (MessageCode::hostProgramSelected);
 
     if (juce::MessageManager::existsAndIsCurrentThread())
@@ -461,11 +472,14 @@ void KorvexAudioProcessor::changeProgramName (int index, const juce::String& new
     if (! juce::isPositiveAndBelow (index, kSlotsPerGroup))
         return;
 
-    {
-        const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
-        hub.getProgramGroup().setProgramName (index, newName);
-    }
-    hub.reloadEditBuffer();
+    // Reloading the current program replaces the edit buffer, as selecting it does.
+    hostChanges.restoreOverPending ([this] (int h) { return isEditBufferParameter (h); }, [&] {
+        {
+            const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
+            hub.getProgramGroup().setProgramName (index, newName);
+        }
+        hub.reloadEditBuffer();
+    });
 
     if (juce::MessageManager::existsAndIsCurrentThread())
         reportEditBufferToHost();
@@ -488,23 +502,36 @@ void KorvexAudioProcessor::getBankBlock (juce::MemoryBlock& destData)
 
 void KorvexAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    // A parameter the state does not bring back (an old project's block has
-    // no values beside it) reads on what it read before the changes passed over.
-    const auto savedValues = readSavedHostValues (data, sizeInBytes);
-    const bool restored = hostChanges.restoreOverPending ([&] {
-        if (! StateBlocks::readBank (hub, data, sizeInBytes))
-            return false;
-        if (savedValues.has_value())
-            restoreSavedHostValues (*savedValues);
-        return true;
-    });
-    if (! restored)
+    // Refused data leaves the queued host changes to the worker.
+    if (! StateBlocks::isReadableBank (data, sizeInBytes))
         return;
+
+    // The state replaces the edit buffer when its data reaches that far, and
+    // the values saved beside it when they are there: the host changes of
+    // those queued before it are passed over, every other one (an old
+    // project's block holds no controllers) reaches the synthesizer before
+    // it lands.
+    const auto savedValues = readSavedHostValues (data, sizeInBytes);
+    const bool replacesEditBuffer = StateBlocks::bankReplacesEditBuffer (sizeInBytes);
+    hostChanges.restoreOverPending (
+        [&] (int h) {
+            return (replacesEditBuffer && isEditBufferParameter (h)) || (savedValues.has_value() && isSavedBesideBank (h));
+        },
+        [&] {
+            StateBlocks::readBank (hub, data, sizeInBytes);
+            if (savedValues.has_value())
+                restoreSavedHostValues (*savedValues);
+        });
 
     // Off the message thread the edit-buffer code's asynchronous update tells the host.
     if (juce::MessageManager::existsAndIsCurrentThread())
         reportEditBufferToHost();
     updateHostDisplay (ChangeDetails().withProgramChanged (true));
+}
+
+bool KorvexAudioProcessor::isEditBufferParameter (int h) const
+{
+    return SynthValueId::isProgramParameter (table.getIdOfHostIndex (h));
 }
 
 std::vector<int> KorvexAudioProcessor::savedHostValues() const
@@ -544,15 +571,24 @@ void KorvexAudioProcessor::restoreSavedHostValues (const std::vector<int>& value
 
 void KorvexAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock& destData)
 {
+    // What the host reads is what is saved, as for the bank block.
+    hostChanges.applyPendingNow();
     StateBlocks::appendCurrentProgram (hub, destData);
 }
 
 void KorvexAudioProcessor::setCurrentProgramStateInformation (const void* data, int sizeInBytes)
 {
-    // As for the whole state: the parameters the block does not hold read on
-    // what they read before the changes passed over.
-    if (hostChanges.restoreOverPending ([&] { return StateBlocks::readCurrentProgram (hub, data, sizeInBytes); })
-        && juce::MessageManager::existsAndIsCurrentThread())
+    // Refused data leaves the queued host changes to the worker.
+    if (! StateBlocks::isReadableCurrentProgram (data, sizeInBytes))
+        return;
+
+    // The block replaces the edit buffer only: the program number,
+    // controllers, pressures and pitch bend queued before it reach the
+    // synthesizer before it lands (a program selected by a change made
+    // before never replaces the block's).
+    hostChanges.restoreOverPending ([this] (int h) { return isEditBufferParameter (h); },
+                                    [&] { StateBlocks::readCurrentProgram (hub, data, sizeInBytes); });
+    if (juce::MessageManager::existsAndIsCurrentThread())
         reportEditBufferToHost();
 }
 

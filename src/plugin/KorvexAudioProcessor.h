@@ -98,16 +98,19 @@ public:
     void changeProgramName (int index, const juce::String& newName) override;
     // The host's state: the bank block, then the values of the host
     // parameters that the block does not hold. Taken with every queued host
-    // change applied; restoring it (or an old project's bank block alone)
-    // passes over every change still queued, so every parameter reads back
-    // what it read when saved, or, where the state holds no value for it,
-    // what it read before those changes. Nothing is sent to the synthesizer.
+    // change applied. Restoring it passes over the changes still queued of
+    // what it brings back, so those parameters read back what they read when
+    // saved; a queued change of anything else (the program number and MIDI
+    // values of an old project's bank block alone, which holds none) is
+    // applied before it. The restore itself sends nothing to the synthesizer.
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
     // The bank block alone: what a preset bank file holds.
     void getBankBlock (juce::MemoryBlock& destData);
-    // The current program's block (a host preset, a library row): restoring
-    // it passes over every host change still queued, as the state does.
+    // The current program's block (a host preset, a library row), taken with
+    // every queued host change applied. Restoring it passes over the queued
+    // host changes of the program parameters it brings back; the other
+    // changes queued before it are applied first.
     void getCurrentProgramStateInformation (juce::MemoryBlock& destData) override;
     void setCurrentProgramStateInformation (const void* data, int sizeInBytes) override;
 
@@ -143,6 +146,8 @@ private:
     // The values of a state's second part when each is in its parameter's range.
     std::optional<std::vector<int>> readSavedHostValues (const void* data, int sizeInBytes) const;
     void restoreSavedHostValues (const std::vector<int>& values);
+    // Host parameter h is a byte of the edit buffer (what a program block brings back).
+    bool isEditBufferParameter (int h) const;
 
     void stateChanged() override { triggerAsyncUpdate(); }
     void handleAsyncUpdate() override { reportEditBufferToHost(); }

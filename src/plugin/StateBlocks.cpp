@@ -43,9 +43,19 @@ void appendBank (MidiCntrState& hub, juce::MemoryBlock& block)
     block.append (&indexByte, 1);
 }
 
+bool isReadableBank (const void* data, int size)
+{
+    return data != nullptr && size >= kBankProgramsEnd;
+}
+
+bool bankReplacesEditBuffer (int size)
+{
+    return size >= kBankIndexOffset;
+}
+
 bool readBank (MidiCntrState& hub, const void* data, int size)
 {
-    if (data == nullptr || size < kBankProgramsEnd)
+    if (! isReadableBank (data, size))
         return false;
 
     const auto* bytes = static_cast<const juce::uint8*> (data);
@@ -64,7 +74,7 @@ bool readBank (MidiCntrState& hub, const void* data, int size)
 
     // The program being edited and the host's program come back as they were
     // saved; nothing is sent to the synthesizer.
-    if (size < kBankIndexOffset)
+    if (! bankReplacesEditBuffer (size))
         return true;
     hub.setEditBuffer (recordAt (kBankCurrentOffset));
     if (size > kBankIndexOffset && bytes[kBankIndexOffset] < kSlotsPerGroup)
@@ -86,9 +96,14 @@ void appendCurrentProgram (MidiCntrState& hub, juce::MemoryBlock& block)
     block.append (current.data(), current.size());
 }
 
+bool isReadableCurrentProgram (const void* data, int size)
+{
+    return data != nullptr && size >= kProgramBlockSize;
+}
+
 bool readCurrentProgram (MidiCntrState& hub, const void* data, int size)
 {
-    if (data == nullptr || size < kProgramBlockSize)
+    if (! isReadableCurrentProgram (data, size))
         return false;
 
     ProgramRecord record;

@@ -24,7 +24,13 @@ void appendBank (MidiCntrState& hub, juce::MemoryBlock& block);
 // forty). Data without the forty programs changes nothing; returns whether
 // it was read.
 bool readBank (MidiCntrState& hub, const void* data, int size);
+// Whether readBank takes the data, and whether it then replaces the edit buffer.
+bool isReadableBank (const void* data, int size);
+bool bankReplacesEditBuffer (int size);
 
 void appendCurrentProgram (MidiCntrState& hub, juce::MemoryBlock& block);
+// The program into the host's current program and the edit buffer; returns
+// whether the data was read (it needs the whole block).
 bool readCurrentProgram (MidiCntrState& hub, const void* data, int size);
+bool isReadableCurrentProgram (const void* data, int size);
 }

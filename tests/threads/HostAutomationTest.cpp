@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <condition_variable>
 #include <future>
 #include <map>
@@ -271,9 +272,12 @@ TEST (HostAutomation, ARestoreWinsOverHostChangesQueuedBeforeIt)
     // A validator's sequence: audio prepared and running, every parameter
     // set from a second thread, a saved block restored on the message
     // thread. Holding the worker back until the restore has returned leaves
-    // every change queued when it comes. An old project's state is the bank
-    // block alone, a host preset the current program's block: the values a
-    // block does not hold read on what they read before the changes.
+    // every change queued when it comes. The host's state brings back every
+    // parameter; an old project's state is the bank block alone, a host
+    // preset the current program's block: they bring back the program
+    // parameters (host indexes 1-58) only. A queued change of what a block
+    // brings back is passed over; every other one reaches the synthesizer
+    // (channel 5) and reads as set before the block lands.
     enum class Block { state, bankAlone, currentProgram };
     struct Case { const char* what; Block block; };
     const Case cases[] = { { "the host's state", Block::state },
@@ -310,6 +314,11 @@ TEST (HostAutomation, ARestoreWinsOverHostChangesQueuedBeforeIt)
         else if (c.block == Block::bankAlone)
             block = juce::MemoryBlock (fullState.getData(), (size_t) StateBlocks::kBankSize);
 
+        const auto bringsBack = [&c] (int h) {
+            return c.block == Block::state || (h >= 1 && h < SynthValueId::kNumMappedHostParameters);
+        };
+        std::vector<float> queued, expected;
+
         {
             const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
             std::thread host ([&processor] {
@@ -321,19 +330,207 @@ TEST (HostAutomation, ARestoreWinsOverHostChangesQueuedBeforeIt)
                 processor.processBlock (audio, hostMidi);
             });
             host.join();
-            ASSERT_NE (rig.parameterValues(), saved) << "the host reads its queued values";
+            queued = rig.parameterValues();
+            ASSERT_NE (queued, saved) << "the host reads its queued values";
+            for (int h = 0; h < SynthValueId::kNumHostParameters; ++h)
+                expected.push_back (bringsBack (h) ? saved[(size_t) h] : queued[(size_t) h]);
 
             if (c.block == Block::currentProgram)
                 processor.setCurrentProgramStateInformation (block.getData(), (int) block.getSize());
             else
                 processor.setStateInformation (block.getData(), (int) block.getSize());
-            EXPECT_EQ (rig.parameterValues(), saved) << "at once";
+            EXPECT_EQ (rig.parameterValues(), expected) << "at once";
+            EXPECT_TRUE (processor.waitUntilHostChangesApplied (0)) << "nothing is left to land after the block";
+        }
+
+        // What gets through, in the host's order: the location (a program
+        // selected), then the MIDI values that changed.
+        std::vector<Bytes> sent;
+        const auto valueOf = [] (float x, int scale) { return (int) std::lround (x * (float) scale); };
+        if (! bringsBack (0) && valueOf (queued[0], 399) != valueOf (saved[0], 399))
+        {
+            const int location = valueOf (queued[0], 399);
+            sent.push_back ({ 0xB4, 32, (juce::uint8) (location / 40) });
+            sent.push_back ({ 0xC4, (juce::uint8) (location % 40) });
+        }
+        for (int h = SynthValueId::kNumMappedHostParameters; h < SynthValueId::kNumHostParameters; ++h)
+        {
+            const int scale = h == 315 ? 16383 : 127;
+            const int v = valueOf (queued[(size_t) h], scale);
+            if (bringsBack (h) || v == valueOf (saved[(size_t) h], scale))
+                continue;
+            const auto byte = [] (int b) { return (juce::uint8) b; };
+            if (h < 187)
+                sent.push_back ({ 0xB4, byte (h - 59), byte (v) });
+            else if (h < 315)
+                sent.push_back ({ 0xA4, byte (h - 187), byte (v) });
+            else if (h == 315)
+                sent.push_back ({ 0xE4, byte (v & 0x7F), byte (v >> 7) });
+            else
+                sent.push_back ({ 0xD4, byte (v) });
+        }
+        ASSERT_EQ (sent.empty(), c.block == Block::state);
+
+        ASSERT_TRUE (rig.settle());
+        EXPECT_EQ (rig.parameterValues(), expected) << "once the worker has run";
+        EXPECT_EQ (rig.synth.received(), sent);
+        const auto bankOf = [] (const juce::MemoryBlock& state) { return firstBytes (bytesOf (state), (size_t) StateBlocks::kBankSize); };
+        if (c.block == Block::state)
+            EXPECT_EQ (bytesOf (rig.savedState()), bytesOf (fullState));
+        else
+            EXPECT_EQ (bankOf (rig.savedState()), bankOf (fullState)) << "the programs as saved";
+        processor.releaseResources();
+    }
+}
+
+TEST (HostAutomation, AStatePassesOverTheQueuedHostChangesOfWhatItBringsBackOnly)
+{
+    // The live values saved with the state: the location 0, CC# 64 and
+    // pitch bend up. Queued after, the worker held: a program selected
+    // (program change on), CC# 64 and pitch bend back, FILTER CUTOFF. What a
+    // block does not bring back reaches the synthesizer (channel 5) at once,
+    // before it lands, in the host's order; data refused changes nothing,
+    // and the worker then applies every change.
+    enum class Passes { everything, programParameters, nothing, refused };
+    struct Case { const char* what; int size; bool programBlock; Passes passes; };
+    const Case cases[] = {
+        { "the host's state", -1, false, Passes::everything },
+        { "an old project's bank block alone", StateBlocks::kBankSize, false, Passes::programParameters },
+        { "the forty programs alone: the edit buffer stays", StateBlocks::kBankProgramsEnd, false, Passes::nothing },
+        { "a bank block one byte short of the forty programs", StateBlocks::kBankProgramsEnd - 1, false, Passes::refused },
+        { "a program block one byte short", StateBlocks::kProgramBlockSize - 1, true, Passes::refused },
+    };
+    constexpr int kProgram = 0, kSustain = 123, kBend = 315, kCutoff = 19;
+    constexpr int kCutoffQueued = 7;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ProcessorRig rig;
+        auto& processor = rig.processor;
+        rig.hub.setMidiChannel (5);
+        rig.hub.setProgramChangeOption (true);
+        processor.prepareToPlay (48000.0, 256);
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
+
+        processor.getParameters()[kSustain]->setValue (1.0f);
+        processor.getParameters()[kBend]->setValue (1.0f);
+        ASSERT_TRUE (rig.settle());
+        rig.synth.takeReceived();
+        const auto savedEditBuffer = rig.hub.getEditBuffer();
+        ASSERT_NE (savedEditBuffer[17], kCutoffQueued);
+        const auto saved = rig.parameterValues();
+        const auto state = rig.savedState();
+        juce::MemoryBlock block;
+        if (c.programBlock)
+            processor.getCurrentProgramStateInformation (block);
+        else
+            block = c.size < 0 ? state : juce::MemoryBlock (state.getData(), (size_t) c.size);
+        const int size = c.size < 0 ? (int) block.getSize() : c.size;
+
+        const std::pair<int, float> queued[] = { { kProgram, 41.0f / 399.0f }, { kSustain, 0.0f },
+                                                 { kBend, 0.5f }, { kCutoff, (float) kCutoffQueued / 120.0f } };
+        const bool refused = c.passes == Passes::refused;
+        const auto passedOver = [&c] (int h) {
+            return c.passes == Passes::everything || (c.passes == Passes::programParameters && h == kCutoff);
+        };
+
+        std::vector<Bytes> sent;
+        for (const auto& [h, x] : queued)
+        {
+            if (passedOver (h))
+                continue;
+            const std::vector<Bytes> of = h == kProgram   ? std::vector<Bytes> { { 0xB4, 32, 1 }, { 0xC4, 1 } }
+                                        : h == kSustain ? std::vector<Bytes> { { 0xB4, 64, 0 } }
+                                        : h == kBend    ? std::vector<Bytes> { { 0xE4, 0x00, 0x40 } }
+                                                        : fullNrpn (5, 17, kCutoffQueued);
+            sent.insert (sent.end(), of.begin(), of.end());
+        }
+        auto selected = rig.hub.getGroupSlot (1, 1);
+        ASSERT_NE (selected[17], kCutoffQueued);
+        selected[17] = (juce::uint8) kCutoffQueued;
+        const auto editBuffer = passedOver (kCutoff) ? savedEditBuffer : selected;
+
+        const auto expectLanded = [&] (const char* when) {
+            EXPECT_EQ (rig.synth.received(), sent) << when;
+            for (const auto& [h, x] : queued)
+                EXPECT_FLOAT_EQ (processor.getParameters()[h]->getValue(),
+                                 passedOver (h) ? saved[(size_t) h] : processor.snapToParameter (h, x))
+                    << when << ", host index " << h;
+            EXPECT_EQ (rig.hub.getEditBuffer(), editBuffer) << when;
+        };
+
+        {
+            const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
+            std::thread host ([&processor, &queued] {
+                for (const auto& [h, x] : queued)
+                    processor.getParameters()[h]->setValue (x);
+            });
+            host.join();
+
+            if (c.programBlock)
+                processor.setCurrentProgramStateInformation (block.getData(), size);
+            else
+                processor.setStateInformation (block.getData(), size);
+
+            EXPECT_NE (processor.waitUntilHostChangesApplied (0), refused) << "what is left for the worker";
+            ASSERT_TRUE (SynthRig::settle (rig.hub));
+            if (refused)
+                EXPECT_EQ (rig.synth.received(), std::vector<Bytes>());
+            else
+                expectLanded ("at once");
         }
 
         ASSERT_TRUE (rig.settle());
-        EXPECT_EQ (rig.parameterValues(), saved) << "once the worker has run";
-        EXPECT_EQ (rig.synth.received(), std::vector<Bytes>());
-        EXPECT_EQ (bytesOf (rig.savedState()), bytesOf (fullState));
+        expectLanded ("once the worker has run");
+        processor.releaseResources();
+    }
+}
+
+TEST (HostAutomation, ABlockTakenHoldsTheHostChangesQueuedBeforeIt)
+{
+    // What the host reads is what it saves: FILTER CUTOFF set from the
+    // audio thread, still queued (the worker held) when a block is taken.
+    // The host's state holds the edit buffer as the current program until
+    // the host chose one; a host preset always holds it.
+    enum class Block { state, currentProgram };
+    struct Case { const char* what; Block block; size_t cutoffAt; };
+    const Case cases[] = {
+        { "the host's state", Block::state, (size_t) StateBlocks::kBankCurrentOffset + 17 },
+        { "a host preset: the current program's block", Block::currentProgram, (size_t) StateBlocks::kProgramHeaderSize + 17 },
+    };
+    constexpr int kCutoffHost = 19, kCutoffQueued = 7;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ProcessorRig rig;
+        auto& processor = rig.processor;
+        rig.hub.setMidiChannel (5);
+        processor.prepareToPlay (48000.0, 256);
+        ASSERT_NE (rig.hub.getEditBufferByte (17), kCutoffQueued);
+
+        juce::MemoryBlock block;
+        {
+            const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
+            std::thread audio ([&processor] {
+                processor.getParameters()[kCutoffHost]->setValue ((float) kCutoffQueued / 120.0f);
+            });
+            audio.join();
+            ASSERT_FALSE (processor.waitUntilHostChangesApplied (0));
+
+            if (c.block == Block::state)
+                processor.getStateInformation (block);
+            else
+                processor.getCurrentProgramStateInformation (block);
+        }
+
+        ASSERT_GT (block.getSize(), c.cutoffAt);
+        EXPECT_EQ (static_cast<const juce::uint8*> (block.getData())[c.cutoffAt], kCutoffQueued);
+        ASSERT_TRUE (rig.settle());
+        EXPECT_EQ (rig.synth.received(), fullNrpn (5, 17, kCutoffQueued)) << "sent once";
         processor.releaseResources();
     }
 }
