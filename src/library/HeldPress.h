@@ -1,0 +1,12 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// A desktop window hidden or deleted under a press it took never gets that
+// press's release: the window system sends it to whatever lies beneath, or
+// to nobody. The framework would then keep the button down, take the next
+// press anywhere as part of the same gesture and so lose it. Ends every
+// press held in the window now, as its release would have: the pressed part
+// gets its mouseUp through the window's own peer, and the framework's mouse
+// buttons are up again. Presses held in other windows are left alone.
+void endPressesHeldIn (juce::Component& window);
