@@ -25,15 +25,15 @@ namespace
 // What takes the window away.
 enum class Road
 {
-    doneOnPresetBank,          // the press
-    doneOnLibrary,             // the press
-    doneOverTheEditor,         // the press, its release falling on the editor's MIDI button
-    doubleClickOnLibraryRow,   // the second release
-    doubleClickOnPresetRow,    // the second release
-    closeButton,               // the release
-    escapeKey,
+    doneOnPresetBank,               // on the press
+    doneOnLibrary,                  // on the press
+    doneOverTheEditor,              // on the press; its release falls on the editor's MIDI button
+    doubleClickOnLibraryRow,        // on the second release
+    doubleClickOnPresetRow,         // on the second release
+    closeButton,                    // on the release
+    escapeKey,                      // no press
     escapeKeyWhileTheListScrolls,   // a press held on the list's scroll track
-    editorClosedUnderAPress,   // the window goes with the editor, a press held in it
+    editorClosedUnderAPress,        // the window goes with the editor, a press held in it
 };
 
 // The first thing done in the editor afterwards.
@@ -47,15 +47,15 @@ const char* nameOf (Road road)
 {
     switch (road)
     {
-        case Road::doneOnPresetBank:        return "DoneOnPresetBank";
-        case Road::doneOnLibrary:           return "DoneOnLibrary";
-        case Road::doneOverTheEditor:       return "DoneOverTheEditor";
-        case Road::doubleClickOnLibraryRow: return "DoubleClickOnLibraryRow";
-        case Road::doubleClickOnPresetRow:  return "DoubleClickOnPresetRow";
-        case Road::closeButton:             return "CloseButton";
-        case Road::escapeKey:               return "EscapeKey";
+        case Road::doneOnPresetBank:             return "DoneOnPresetBank";
+        case Road::doneOnLibrary:                return "DoneOnLibrary";
+        case Road::doneOverTheEditor:            return "DoneOverTheEditor";
+        case Road::doubleClickOnLibraryRow:      return "DoubleClickOnLibraryRow";
+        case Road::doubleClickOnPresetRow:       return "DoubleClickOnPresetRow";
+        case Road::closeButton:                  return "CloseButton";
+        case Road::escapeKey:                    return "EscapeKey";
         case Road::escapeKeyWhileTheListScrolls: return "EscapeKeyWhileTheListScrolls";
-        case Road::editorClosedUnderAPress: return "EditorClosedUnderAPress";
+        case Road::editorClosedUnderAPress:      return "EditorClosedUnderAPress";
     }
     return "";
 }
@@ -108,7 +108,7 @@ protected:
     {
         frame().openPresetManager();
         ASSERT_NE (window(), nullptr);
-        window()->setTopLeftPosition (40, 60);
+        window()->setTopLeftPosition (10, 60);
         if (libraryPage)
         {
             content().getTab (1).click();
@@ -142,9 +142,12 @@ protected:
     static juce::Point<int> grip() { return { 12, 12 }; }
 
     // The display's mouse moved to c's point (its centre when none is given).
+    // The windows stand near the display's top left: any display of at least
+    // 1024 x 768 shows every point a test presses.
     void moveTo (juce::Component& c, std::optional<juce::Point<int>> point = std::nullopt)
     {
         const auto p = c.localPointToGlobal (point.value_or (c.getLocalBounds().getCentre()));
+        ASSERT_TRUE (juce::Desktop::getInstance().getDisplays().getTotalBounds (false).contains (p)) << p.toString();
         ASSERT_TRUE (mouse.moveTo (p.x, p.y));
     }
 
