@@ -5,6 +5,7 @@
 
 #include "FakeKeyboard.h"
 #include "FakeMouse.h"
+#include "NeedsDisplay.h"
 #include "TwoEditorWindows.h"
 
 #include "library/LibClass.h"
@@ -68,11 +69,6 @@ const char* nameOf (Gesture gesture)
 void PrintTo (Road road, std::ostream* out) { *out << nameOf (road); }
 void PrintTo (Gesture gesture, std::ostream* out) { *out << nameOf (gesture); }
 
-bool hasDisplay()
-{
-    return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
-}
-
 // Records the presses and releases a component hears.
 struct PressLog : juce::MouseListener
 {
@@ -86,8 +82,7 @@ class PresetManagerBesideTheEditor : public EditorFrameTest
 protected:
     void SetUp() override
     {
-        if (! hasDisplay())
-            GTEST_SKIP() << "runs under a virtual display";
+        SKIP_WITHOUT_DISPLAY();
         ASSERT_TRUE (mouse.isOpen());
         showEditorWindow();
     }
