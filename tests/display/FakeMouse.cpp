@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <initializer_list>
+
 FakeMouse::FakeMouse() : display (XOpenDisplay (nullptr))
 {
 }
@@ -12,10 +14,10 @@ FakeMouse::~FakeMouse()
 {
     if (display == nullptr)
         return;
-    auto* d = static_cast<Display*> (display);
-    if (isLeftButtonDown())
-        button (false);   // never leave the display's button held for the next test
-    XCloseDisplay (d);
+    for (const int button : { kLeft, kRight })
+        if (isButtonDown (button))
+            send (button, false);   // never leave the display's button held for the next test
+    XCloseDisplay (static_cast<Display*> (display));
 }
 
 bool FakeMouse::moveTo (int x, int y)
@@ -27,26 +29,26 @@ bool FakeMouse::moveTo (int x, int y)
     return true;
 }
 
-bool FakeMouse::press()
+bool FakeMouse::press (int button)
 {
-    return button (true);
+    return send (button, true);
 }
 
-bool FakeMouse::release()
+bool FakeMouse::release (int button)
 {
-    return button (false);
+    return send (button, false);
 }
 
-bool FakeMouse::button (bool down)
+bool FakeMouse::send (int button, bool down)
 {
     auto* d = static_cast<Display*> (display);
-    if (d == nullptr || ! XTestFakeButtonEvent (d, 1, down ? True : False, CurrentTime))
+    if (d == nullptr || ! XTestFakeButtonEvent (d, (unsigned int) button, down ? True : False, CurrentTime))
         return false;
     XSync (d, False);
     return true;
 }
 
-bool FakeMouse::isLeftButtonDown() const
+bool FakeMouse::isButtonDown (int button) const
 {
     auto* d = static_cast<Display*> (display);
     if (d == nullptr)
@@ -55,5 +57,5 @@ bool FakeMouse::isLeftButtonDown() const
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned int mask = 0;
     XQueryPointer (d, DefaultRootWindow (d), &root, &child, &rootX, &rootY, &x, &y, &mask);
-    return (mask & Button1Mask) != 0;
+    return (mask & (Button1Mask << (button - 1))) != 0;
 }

@@ -6,20 +6,22 @@
 class FakeMouse
 {
 public:
+    static constexpr int kLeft = 1, kRight = 3;
+
     FakeMouse();    // opens its own connection to $DISPLAY
-    ~FakeMouse();
+    ~FakeMouse();   // lets go of every button it holds
 
     bool isOpen() const { return display != nullptr; }
 
     bool moveTo (int x, int y);
-    bool press();     // the left button
-    bool release();
+    bool press (int button = kLeft);
+    bool release (int button = kLeft);
 
-    // Whether the window system sees the left button held.
-    bool isLeftButtonDown() const;
+    // Whether the window system sees the button held.
+    bool isButtonDown (int button) const;
 
 private:
-    bool button (bool down);
+    bool send (int button, bool down);
 
     void* display = nullptr;
 };
