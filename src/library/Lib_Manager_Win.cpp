@@ -35,6 +35,8 @@ std::unique_ptr<Lib_Manager_Win> Lib_Manager_Win::create (KorvexAudioProcessor& 
 
 void Lib_Manager_Win::bringForward()
 {
+    if (! isOnDesktop())
+        addToDesktop();   // it left the desktop when it was last hidden
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     setVisible (true);
@@ -60,6 +62,11 @@ void Lib_Manager_Win::focusGained (FocusChangeType)
 void Lib_Manager_Win::visibilityChanged()
 {
     juce::DocumentWindow::visibilityChanged();
-    if (! isVisible())
-        endPressesHeldIn (*this);
+    if (isVisible())
+        return;
+    endPressesHeldIn (*this);
+    // Input the window system queued for the window before it went (the
+    // second press of a quick double click on DONE) finds no window: it would
+    // otherwise show the window again, dead, and start a press never ended.
+    removeFromDesktop();
 }

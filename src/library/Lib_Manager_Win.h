@@ -28,10 +28,10 @@ public:
 
     Lib_Manager_Comp& getContent() { return *content; }
 
-    // Every opening: brought forward in front of the host's windows, visible,
-    // with the keys; the PRESET BANK page, when it is the visible one, follows
-    // the host's current program and opens SET CURRENT; the LIBRARY page
-    // shows what the default library holds now.
+    // Every opening: back on the desktop, brought forward in front of the
+    // host's windows, visible, with the keys; the PRESET BANK page, when it
+    // is the visible one, follows the host's current program and opens SET
+    // CURRENT; the LIBRARY page shows what the default library holds now.
     void bringForward();
 
     // The window system's close (there is no close button of its own): as the
@@ -49,7 +49,7 @@ public:
 
     // DONE hides the window on its own press: a press held in the window
     // ends as it hides (endPressesHeldIn), so the next click anywhere is a
-    // click of its own.
+    // click of its own. Hidden, it is off the desktop until brought forward.
     void visibilityChanged() override;
 
 private:

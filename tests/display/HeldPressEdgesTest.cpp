@@ -4,6 +4,7 @@
 
 #include "FakeKeyboard.h"
 #include "PresetManagerBesideTheEditor.h"
+#include "WindowOnDisplay.h"
 
 #include "ui/keyboard/PianoPad.h"
 #include "ui/panel/EditSurface.h"
@@ -173,6 +174,26 @@ TEST_F (HeldPastDone, ShiftHeldThroughDoneStaysDown)
     midiButton().removeMouseListener (&seen);
     EXPECT_TRUE (seen.mods.isShiftDown());
     EXPECT_TRUE (keyboard.release ("Shift_L"));
+}
+
+// A double click on DONE made faster than the editor takes it: its second
+// press reaches the window after it went. The window stays gone, on the
+// display too, and the first click after acts.
+TEST_F (HeldPastDone, ADoubleClickOnDoneFasterThanTheEditor)
+{
+    openPresetManager (false);
+    auto* peer = window()->getPeer();
+    ASSERT_NE (peer, nullptr);
+    moveTo (done (false));
+    ASSERT_TRUE (mouse.press() && mouse.release() && mouse.press());   // all before the editor sees one
+    ASSERT_TRUE (isWindowGone());
+    pumpMessagesFor (200);
+    ASSERT_TRUE (mouse.release());
+    pumpMessagesFor (200);
+    EXPECT_FALSE (window()->isVisible());
+    if (juce::ComponentPeer::isValidPeer (peer))
+        EXPECT_FALSE (isShownByTheWindowSystem (peer->getNativeHandle())) << "no dead window left on the display";
+    EXPECT_TRUE (midiButtonClickActs());
 }
 
 // Twenty openings by F5 and closings by DONE, each followed by a click on
