@@ -192,7 +192,9 @@ TEST_F (HeldPastDone, ADoubleClickOnDoneFasterThanTheEditor)
     pumpMessagesFor (200);
     EXPECT_FALSE (window()->isVisible());
     if (juce::ComponentPeer::isValidPeer (peer))
+    {
         EXPECT_FALSE (isShownByTheWindowSystem (peer->getNativeHandle())) << "no dead window left on the display";
+    }
     EXPECT_TRUE (midiButtonClickActs());
 }
 
@@ -223,4 +225,29 @@ TEST_F (HeldPastDone, TwentyOpeningsByF5AndClosingsByDone)
         frame().closeWindow (FrameWindow::midiSetup);
         ASSERT_FALSE (frame().isOpen (FrameWindow::midiSetup));
     }
+}
+
+// A category button of the LIBRARY page (it acts on its release) held while
+// Escape closes the window: the press ends with the window, but it was never
+// let go on the button, so the page's filter stays as it was.
+TEST_F (PresetManagerBesideTheEditor, AButtonHeldWhileEscapeClosesTheWindowDoesNotAct)
+{
+    FakeKeyboard keyboard;
+    ASSERT_TRUE (keyboard.isOpen());
+    openPresetManager (true);
+    auto& page = *content().getLibraryPage();
+    const auto filterBefore = page.getList().getModel().getFilterMode();
+    auto& button = page.getCategoryPanel().getButton (3);
+    ASSERT_TRUE (isFound (button));
+    moveTo (button);
+    ASSERT_TRUE (mouse.press());
+    ASSERT_TRUE (isPressSeen());
+    ASSERT_TRUE (pumpMessagesUntil ([this] { return content().hasKeyboardFocus (true); }, 5000));
+    ASSERT_TRUE (keyboard.press ("Escape") && keyboard.release ("Escape"));
+    ASSERT_TRUE (isWindowGone());
+    ASSERT_TRUE (mouse.release());
+    pumpMessagesFor (100);
+    EXPECT_EQ (page.getList().getModel().getFilterMode(), filterBefore);
+    EXPECT_TRUE (page.getCategoryTitle().getText().isEmpty());
+    EXPECT_TRUE (midiButtonClickActs());
 }
