@@ -16,7 +16,10 @@ void endPressesHeldIn (juce::Component& window)
         // event's buttons on them: a later press must be seen as a press.
         const auto released = juce::ModifierKeys::currentModifiers.withoutMouseButtons();
         juce::ModifierKeys::currentModifiers = released;
-        peer->handleMouseEvent (source.getType(), peer->globalToLocal (source.getRawScreenPosition()), released,
+        // Released nowhere (where the framework puts a mouse that left every
+        // window): the pressed part hears its press end, but a button that
+        // acts on a release over it does not act on one never made there.
+        peer->handleMouseEvent (source.getType(), peer->globalToLocal (juce::MouseInputSource::offscreenMousePos), released,
                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                                 juce::Time::currentTimeMillis(), {}, source.getIndex());
     }
