@@ -167,3 +167,31 @@ TEST_P (AnotherInstancesPress, GoesOnWhileThisInstancesWindowsGo)
 
 INSTANTIATE_TEST_SUITE_P (TwoInstances, AnotherInstancesPress, ::testing::Values (Goes::hidden, Goes::withTheEditorClosed),
                           [] (const auto& info) { return info.param == Goes::hidden ? "PresetManagerClosed" : "EditorClosed"; });
+
+// The Preset Manager's SET CURRENT box opens its menu on the press and the
+// hand keeps holding; the host closes the editor: the menu goes, and the
+// first click in the next editor acts.
+TEST_F (PresetManagerBesideTheEditor, TheHostClosesTheEditorUnderAMenuHeldOpen)
+{
+    openPresetManager (false);
+    auto& page = *content().getPresetBankPage();
+    page.openSetCurrentDialog();
+    auto* box = page.getSetCurrentBox();
+    ASSERT_NE (box, nullptr);
+    const auto target = box->getTargetBox().getCentre();
+    ASSERT_TRUE (isFound (*box, target));
+    moveTo (*box, target);
+    ASSERT_TRUE (mouse.press());
+    const auto menusOpen = [] { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); };
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return menusOpen() > 0; }, 5000)) << "the menu opened";
+    ASSERT_TRUE (mouse.moveTo (box->getScreenX() + target.x + 5, box->getScreenY() + target.y + 40));   // over its items
+    pumpMessagesFor (100);
+
+    editor.reset();
+    pumpPendingMessages();
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return menusOpen() == 0; }, 5000)) << "the menu went with the editor";
+    ASSERT_TRUE (mouse.release());
+    pumpMessagesFor (100);
+    showEditorWindow();
+    EXPECT_TRUE (midiButtonClickActs());
+}
