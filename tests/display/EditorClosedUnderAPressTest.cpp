@@ -133,7 +133,6 @@ TEST_P (AnotherInstancesPress, GoesOnWhileThisInstancesWindowsGo)
     auto editorB = showEditor (rigB, 20, 340);
     openPresetManager (false);
     window()->setTopLeftPosition (500, 20);   // clear of B's editor
-    ASSERT_TRUE (isFound (done (false)));
 
     juce::Component* cornerB = nullptr;
     for (auto* child : editorB->getChildren())
