@@ -1,6 +1,8 @@
 // A press held in the Preset Manager ends as the window goes: what that end
-// must leave alone (the button still held by hand, the right button, Shift,
-// a press held elsewhere), and the presses it must still end.
+// must leave alone (the button still held by hand and let go in the editor,
+// the right button, Shift), what it must not act on (a button held while
+// Escape closes the window), and the presses that still reach the window
+// after it went (a double click on DONE faster than the editor).
 
 #include "FakeKeyboard.h"
 #include "PresetManagerBesideTheEditor.h"
