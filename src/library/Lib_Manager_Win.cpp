@@ -1,5 +1,6 @@
 #include "library/Lib_Manager_Win.h"
 
+#include "library/HeldPress.h"
 #include "library/Plugin_Bank.h"
 #include "ui/controls/DesktopDisplay.h"
 
@@ -9,6 +10,11 @@ Lib_Manager_Win::Lib_Manager_Win (KorvexAudioProcessor& processor)
     setTitleBarHeight (0);
     setContentOwned (content, true);
     content->setWindow (this);
+}
+
+Lib_Manager_Win::~Lib_Manager_Win()
+{
+    endPressesHeldIn (*this);   // while the content and the peer are still there
 }
 
 std::unique_ptr<Lib_Manager_Win> Lib_Manager_Win::create (KorvexAudioProcessor& processor,
@@ -29,6 +35,8 @@ std::unique_ptr<Lib_Manager_Win> Lib_Manager_Win::create (KorvexAudioProcessor& 
 
 void Lib_Manager_Win::bringForward()
 {
+    if (! isOnDesktop())
+        addToDesktop();   // it left the desktop when it was last hidden
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     setVisible (true);
@@ -49,4 +57,16 @@ void Lib_Manager_Win::bringForward()
 void Lib_Manager_Win::focusGained (FocusChangeType)
 {
     content->getKeyTaker().grabKeyboardFocus();
+}
+
+void Lib_Manager_Win::visibilityChanged()
+{
+    juce::DocumentWindow::visibilityChanged();
+    if (isVisible())
+        return;
+    endPressesHeldIn (*this);
+    // Input the window system queued for the window before it went (the
+    // second press of a quick double click on DONE) finds no window: it would
+    // otherwise show the window again, dead, and start a press never ended.
+    removeFromDesktop();
 }

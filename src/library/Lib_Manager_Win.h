@@ -16,6 +16,9 @@ public:
     static constexpr int kHeight = 620;
 
     explicit Lib_Manager_Win (KorvexAudioProcessor& processor);
+    // The editor's closing deletes the window under whatever is held: a
+    // press held in it ends first (endPressesHeldIn).
+    ~Lib_Manager_Win() override;
 
     // The window as the editor first opens it: its close button and key strip
     // report to `owner`, centred on the main display at 1000 x 620. Null when
@@ -25,10 +28,10 @@ public:
 
     Lib_Manager_Comp& getContent() { return *content; }
 
-    // Every opening: brought forward in front of the host's windows, visible,
-    // with the keys; the PRESET BANK page, when it is the visible one, follows
-    // the host's current program and opens SET CURRENT; the LIBRARY page
-    // shows what the default library holds now.
+    // Every opening: back on the desktop, brought forward in front of the
+    // host's windows, visible, with the keys; the PRESET BANK page, when it
+    // is the visible one, follows the host's current program and opens SET
+    // CURRENT; the LIBRARY page shows what the default library holds now.
     void bringForward();
 
     // The window system's close (there is no close button of its own): as the
@@ -43,6 +46,11 @@ public:
     // it the focus (a newly shown window gets it only after its content took
     // the keys), they go on to the content's key taker.
     void focusGained (FocusChangeType cause) override;
+
+    // DONE hides the window on its own press: a press held in the window
+    // ends as it hides (endPressesHeldIn), so the next click anywhere is a
+    // click of its own. Hidden, it is off the desktop until brought forward.
+    void visibilityChanged() override;
 
 private:
     Lib_Manager_Comp* content;

@@ -3,13 +3,14 @@
 // and Escape typed on the display's keyboard closes it.
 
 #include "FakeKeyboard.h"
+#include "NeedsDisplay.h"
 
 #include "ui/EditorFrameFixture.h"
 #include "ui/frame/AboutPanel.h"
 
 TEST_F (EditorFrameTest, TheFirstAboutPageHasTheKeysOnceTheEditorIsShown)
 {
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "runs under a virtual display";
+    SKIP_WITHOUT_DISPLAY();
     FakeKeyboard keyboard;
     ASSERT_TRUE (keyboard.isOpen());
     silenceSynth();

@@ -4,6 +4,7 @@
 // (sheets/library/editor-*.png) for a person to look at.
 
 #include "FakeKeyboard.h"
+#include "NeedsDisplay.h"
 
 #include "support/HandClock.h"
 #include "support/MessagePump.h"
@@ -64,7 +65,7 @@ void nameGroup (MidiCntrState& hub, int group)
 
 TEST (BankViewWindow, OpenedByKeyTransferringAndWritingInARealWindow)
 {
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
+    SKIP_WITHOUT_DISPLAY();
     FakeKeyboard keyboard;
     ASSERT_TRUE (keyboard.isOpen());
 

@@ -4,6 +4,7 @@
 // display's keyboard.
 
 #include "FakeKeyboard.h"
+#include "NeedsDisplay.h"
 #include "TwoEditorWindows.h"
 
 #include "library/GroupTransferControl.h"
@@ -104,7 +105,7 @@ bool focusKeyStrip (MainComp& frame)
 // editor's BANKS works again.
 TEST (BoxesInTwoEditors, ClicksInAnotherInstancesEditorReachItsControls)
 {
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
+    SKIP_WITHOUT_DISPLAY();
     for (const auto box : { Box::message, Box::about, Box::progress })
     {
         SCOPED_TRACE (nameOf (box));
@@ -144,7 +145,7 @@ TEST (BoxesInTwoEditors, ClicksInAnotherInstancesEditorReachItsControls)
 // and the key strip has the keys again.
 TEST (BoxesInTwoEditors, TheBoxKeepsOnlyItsOwnEditorsKeys)
 {
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
+    SKIP_WITHOUT_DISPLAY();
     FakeKeyboard keyboard;
     ASSERT_TRUE (keyboard.isOpen());
     for (const auto box : { Box::message, Box::about })

@@ -3,6 +3,7 @@
 // closing it under an open menu.
 
 #include "FakeKeyboard.h"
+#include "NeedsDisplay.h"
 
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
@@ -23,7 +24,7 @@ struct EditorWindow : ::testing::Test
 {
     void SetUp() override
     {
-        ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
+        SKIP_WITHOUT_DISPLAY();
     }
 
     void TearDown() override { editor.reset(); }

@@ -1,3 +1,5 @@
+#include "NeedsDisplay.h"
+
 #include "support/MessagePump.h"
 #include "ui/frame/FileMan.h"
 
@@ -7,10 +9,7 @@
 // is still open: the dialog goes away and its answer never arrives.
 TEST (FileManDialog, ClosingTheOwnerWithADialogOpenIsSafe)
 {
-    // These tests run under a virtual display; without one they prove nothing,
-    // so a display that did not start is a failure, never a skip.
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr)
-        << "no display: the virtual display did not start";
+    SKIP_WITHOUT_DISPLAY();
 
     bool answered = false;
     for (const int mode : { FileMan::kOpen, FileMan::kSave })

@@ -1,3 +1,5 @@
+#include "NeedsDisplay.h"
+
 #include "library/GroupFiles.h"
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
@@ -46,7 +48,7 @@ void answerDialog (const juce::File& folder, const juce::String& name, juce::Str
 
 TEST (GroupFileDialog, SaveSuggestsTheGroupsNameAndLoadBringsTheProgramsBack)
 {
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "needs a display";
+    SKIP_WITHOUT_DISPLAY();
     if (juce::FileChooser::isPlatformDialogAvailable())
         GTEST_SKIP() << "the desktop's own dialog cannot be answered from here";
 

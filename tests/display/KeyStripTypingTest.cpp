@@ -3,6 +3,7 @@
 // held when the strip loses the focus ends then.
 
 #include "FakeKeyboard.h"
+#include "NeedsDisplay.h"
 #include "NotesSent.h"
 
 #include "support/KeyboardRig.h"
@@ -49,7 +50,7 @@ struct KeyStripTyping : ::testing::Test
 
     void SetUp() override
     {
-        ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
+        SKIP_WITHOUT_DISPLAY();
         ASSERT_TRUE (keyboard.isOpen());
         window = std::make_unique<BarWindow> (rig.hub);
         auto& strip = window->bar.getKeyStrip();

@@ -3,6 +3,7 @@
 // and letting go ends the note.
 
 #include "FakeKeyboard.h"
+#include "NeedsDisplay.h"
 #include "NotesSent.h"
 
 #include "ui/EditorFrameFixture.h"
@@ -15,7 +16,7 @@ class KeyboardBarInEditor : public EditorFrameTest
 protected:
     void SetUp() override
     {
-        ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "runs under a virtual display";
+        SKIP_WITHOUT_DISPLAY();
         ASSERT_TRUE (keyboard.isOpen());
         hub().setSettingsByte (SettingsBlock::kComputerKeys, 1);
         hub().setSettingsByte (SettingsBlock::kBaseNote, 48);

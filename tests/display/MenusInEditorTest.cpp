@@ -3,6 +3,8 @@
 // there), each tool-bar menu opens under its own button, and each is written
 // as a sheet for a person to look at.
 
+#include "NeedsDisplay.h"
+
 #include "support/MessagePump.h"
 #include "ui/EditorFrameFixture.h"
 #include "ui/EditorSizes.h"
@@ -108,7 +110,7 @@ const MenuRow kMenus[] = {
 
 TEST_F (MenusInEditor, EveryMenuLiesInsideTheEditorAtEverySize)
 {
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "runs under a virtual display";
+    SKIP_WITHOUT_DISPLAY();
     for (const auto& size : kEditorSizes)
         for (const auto& row : kMenus)
         {

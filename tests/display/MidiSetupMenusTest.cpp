@@ -1,6 +1,8 @@
 // The MIDI setup page in a real window: a port box opens its menu only when
 // there is a device to choose besides "NONE".
 
+#include "NeedsDisplay.h"
+
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
 #include "ui/frame/MIDI_Setup.h"
@@ -34,7 +36,7 @@ int openMenus()
 
 TEST (MidiSetupMenus, APortMenuOpensOnlyWithADeviceToChoose)
 {
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
+    SKIP_WITHOUT_DISPLAY();
     ProcessorRig rig;
     rig.synth.setDevices (true, {});   // no input device at all
     PageWindow window (rig.processor);

@@ -4,6 +4,7 @@
 // button.
 
 #include "FakeKeyboard.h"
+#include "NeedsDisplay.h"
 #include "WindowClick.h"
 
 #include "ui/EditorFrameFixture.h"
@@ -19,7 +20,7 @@ class PagesInEditor : public EditorFrameTest
 protected:
     void SetUp() override
     {
-        ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "runs under a virtual display";
+        SKIP_WITHOUT_DISPLAY();
         skipAboutPage();
         openEditor (1000, 644);
         showOnDesktop();

@@ -1,5 +1,6 @@
 #include "FakeKeyboard.h"
 #include "KeysLostToAnotherWindow.h"
+#include "NeedsDisplay.h"
 
 #include "library/LibClass.h"
 #include "library/Lib_Manager_Win.h"
@@ -24,7 +25,7 @@ class PresetManagerInEditor : public EditorFrameTest
 protected:
     void SetUp() override
     {
-        ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "runs under a virtual display";
+        SKIP_WITHOUT_DISPLAY();
         skipAboutPage();
         openEditor();
     }

@@ -1,3 +1,5 @@
+#include "NeedsDisplay.h"
+
 #include "library/LibClass.h"
 #include "library/Lib_Manager_Win.h"
 #include "library/LibraryFile.h"
@@ -14,11 +16,6 @@
 
 namespace
 {
-bool hasDisplay()
-{
-    return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
-}
-
 // Stands in for the editor's frame: it hides the window on the close
 // command and hears the keys after the window's content.
 struct Frame : winToolListener, KeyPlayListener
@@ -87,7 +84,7 @@ void writeDefaultLibrary (int records)
 
 TEST (PresetManagerWindow, OpensOnThePresetBankPage)
 {
-    ASSERT_TRUE (hasDisplay()) << "these tests run under a virtual display";
+    SKIP_WITHOUT_DISPLAY();
     WindowRig r;
     ASSERT_NE (r.window, nullptr);
     EXPECT_TRUE (r.window->isOnDesktop());
@@ -113,7 +110,7 @@ TEST (PresetManagerWindow, OpensOnThePresetBankPage)
 // page, by its tab or by opening the window on it, shows the file as it is then.
 TEST (PresetManagerWindow, TheLibraryPageShowsTheDefaultLibraryAsItIsEachTimeItShows)
 {
-    ASSERT_TRUE (hasDisplay());
+    SKIP_WITHOUT_DISPLAY();
     writeDefaultLibrary (3);
     WindowRig r;
     auto& c = r.content();
@@ -144,7 +141,7 @@ TEST (PresetManagerWindow, TheLibraryPageShowsTheDefaultLibraryAsItIsEachTimeItS
 // the whole page, and its OK leaves the empty library.
 TEST (PresetManagerWindow, TheLibraryPageTellsOfAnUnreadableDefaultLibraryAsItOpens)
 {
-    ASSERT_TRUE (hasDisplay());
+    SKIP_WITHOUT_DISPLAY();
     const auto file = defaultLibraryFilePath();
     ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
     ASSERT_TRUE (file.replaceWithText ("Not a library"));
@@ -168,7 +165,7 @@ TEST (PresetManagerWindow, TheLibraryPageTellsOfAnUnreadableDefaultLibraryAsItOp
 
 TEST (PresetManagerWindow, EscapeAndDoneHideAndReopeningKeepsThePages)
 {
-    ASSERT_TRUE (hasDisplay());
+    SKIP_WITHOUT_DISPLAY();
     WindowRig r;
     auto& c = r.content();
     c.getPresetBankPage()->setCurCancel();
@@ -214,7 +211,7 @@ TEST (PresetManagerWindow, EscapeAndDoneHideAndReopeningKeepsThePages)
 
 TEST (PresetManagerWindow, TheTitleBandMovesTheWindow)
 {
-    ASSERT_TRUE (hasDisplay());
+    SKIP_WITHOUT_DISPLAY();
     WindowRig r;
     auto& c = r.content();
     const auto start = r.window->getPosition();
@@ -236,7 +233,7 @@ TEST (PresetManagerWindow, TheTitleBandMovesTheWindow)
 
 TEST (PresetManagerWindow, UpAndDownMoveTheVisibleList)
 {
-    ASSERT_TRUE (hasDisplay());
+    SKIP_WITHOUT_DISPLAY();
     WindowRig r;
     auto& c = r.content();
     c.getPresetBankPage()->setCurCancel();
@@ -263,7 +260,7 @@ TEST (PresetManagerWindow, UpAndDownMoveTheVisibleList)
 // The two pages as a musician sees them, for a person to look at.
 TEST (PresetManagerWindow, SheetsOfBothPages)
 {
-    ASSERT_TRUE (hasDisplay());
+    SKIP_WITHOUT_DISPLAY();
     WindowRig r;
     auto& c = r.content();
     auto& bank = *c.getPresetBankPage();

@@ -3,6 +3,7 @@
 
 #include "FakeKeyboard.h"
 #include "KeysLostToAnotherWindow.h"
+#include "NeedsDisplay.h"
 
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
@@ -40,7 +41,7 @@ void tap (FakeKeyboard& keyboard, const std::string& key)
 
 TEST (ProgramSearchTyping, TypedOnTheKeyboardOfARealWindow)
 {
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
+    SKIP_WITHOUT_DISPLAY();
     FakeKeyboard keyboard;
     ASSERT_TRUE (keyboard.isOpen());
 
@@ -80,7 +81,7 @@ TEST (ProgramSearchTyping, TypedOnTheKeyboardOfARealWindow)
 // there, so the note ends when the search loses them.
 TEST (ProgramSearchTyping, ANoteEndsWhenAnotherWindowTakesTheKeys)
 {
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
+    SKIP_WITHOUT_DISPLAY();
     FakeKeyboard keyboard;
     ASSERT_TRUE (keyboard.isOpen());
 

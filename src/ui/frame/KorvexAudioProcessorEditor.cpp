@@ -1,5 +1,6 @@
 #include "ui/frame/KorvexAudioProcessorEditor.h"
 
+#include "library/HeldPress.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "ui/frame/MainComp.h"
 
@@ -23,6 +24,10 @@ KorvexAudioProcessorEditor::KorvexAudioProcessorEditor (KorvexAudioProcessor& pr
 
 KorvexAudioProcessorEditor::~KorvexAudioProcessorEditor()
 {
+    // A press held in the editor ends with it, while its parts are all there:
+    // the host's window never passes the release on, and the next editor's
+    // first click would be taken as part of this press.
+    endPressesHeldIn (*this);
     // A menu open over the window goes with it (its answer is already
     // guarded; this takes the menu itself off the screen).
     juce::PopupMenu::dismissAllActiveMenus();
