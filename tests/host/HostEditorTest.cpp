@@ -2,6 +2,7 @@
 // window on the virtual display.
 
 #include "HostSession.h"
+#include "display/NeedsDisplay.h"
 #include "support/MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ struct HostWindow
 
 TEST (HostedEditor, OpensAtTheStoredSizeResizesAndCloses)
 {
-    ASSERT_NE (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr) << "this test needs a display";
+    SKIP_WITHOUT_DISPLAY();
 
     // A first run: no settings file yet.
     juce::TemporaryFile home;
