@@ -4,6 +4,7 @@
 #include "library/LibraryFile.h"
 #include "library/NotMadeMessage.h"
 #include "plugin/KorvexAudioProcessor.h"
+#include "storage/FileLock.h"
 
 namespace
 {
@@ -119,9 +120,57 @@ void LibClass::showDiskNow()
 void LibClass::syncDefaultLibrary()
 {
     const auto& model = list.getModel();
-    auto synced = store.sync (model.getRecords(), model.getOrigins(), model.hasUnsavedEdits());
+    const bool unsaved = model.hasUnsavedEdits();
+    // Changes another page left are the kept-change writer's: they never hold this page.
+    auto synced = store.sync (model.getRecords(), model.getOrigins(), unsaved, unsaved ? FileLock::kWaitMs : 0);
     list.adoptVersion (std::move (synced.version), synced.fromLibrary, synced.unsaved);
     tellAbout (synced);
+    tellNotMade (synced);
+    updateButtons();
+    if (synced.unsaved)
+        keptWriter.changeKept();
+}
+
+bool LibClass::isAskingQuestion() const
+{
+    return dialog.isShowing() && dialog.getBox()->getCode() != kInformationCode;
+}
+
+KeptLibraryWriter::Retry LibClass::retryKeptChange()
+{
+    const auto& model = list.getModel();
+    if (! model.hasUnsavedEdits())
+        return KeptLibraryWriter::Retry::written;
+    // The answer to a question is about the library as it showed it.
+    if (isAskingQuestion())
+        return KeptLibraryWriter::Retry::lockBusy;
+
+    auto synced = store.sync (model.getRecords(), model.getOrigins(), true, 0);
+    const bool saved = ! synced.unsaved;
+    const auto stop = synced.stoppedBy;
+    showRetried (std::move (synced));
+    if (saved)
+    {
+        statusLine.setText (DefaultLibraryNotSaved::keptChangeSaved (store.getFile()), juce::dontSendNotification);
+        return KeptLibraryWriter::Retry::written;
+    }
+    return stop == LibraryStore::Synced::Stop::inUse ? KeptLibraryWriter::Retry::lockBusy : KeptLibraryWriter::Retry::failed;
+}
+
+void LibClass::libraryWritten()
+{
+    if (list.getModel().hasUnsavedEdits() || isAskingQuestion())
+        return;
+    const auto& model = list.getModel();
+    showRetried (store.sync (model.getRecords(), model.getOrigins(), false, 0));
+}
+
+void LibClass::showRetried (LibraryStore::Synced synced)
+{
+    list.adoptVersion (std::move (synced.version), synced.fromLibrary, synced.unsaved);
+    // What happened to the file is told once; a failed write is not told again.
+    if (synced.keptAs != juce::File())
+        tellAbout (synced);
     tellNotMade (synced);
     updateButtons();
 }
