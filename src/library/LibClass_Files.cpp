@@ -4,7 +4,6 @@
 #include "library/LibraryFile.h"
 #include "library/NotMadeMessage.h"
 #include "plugin/KorvexAudioProcessor.h"
-#include "storage/FileLock.h"
 
 namespace
 {
@@ -120,9 +119,7 @@ void LibClass::showDiskNow()
 void LibClass::syncDefaultLibrary()
 {
     const auto& model = list.getModel();
-    const bool unsaved = model.hasUnsavedEdits();
-    // Changes another page left are the kept-change writer's: they never hold this page.
-    auto synced = store.sync (model.getRecords(), model.getOrigins(), unsaved, unsaved ? FileLock::kWaitMs : 0);
+    auto synced = store.sync (model.getRecords(), model.getOrigins(), model.hasUnsavedEdits());
     list.adoptVersion (std::move (synced.version), synced.fromLibrary, synced.unsaved);
     tellAbout (synced);
     tellNotMade (synced);

@@ -49,12 +49,15 @@ LibraryStore::Synced LibraryStore::sync (const ProgramRecordBlock& library, cons
 {
     if (file == juce::File())
         return unchanged ({}, library, origins, false);
-    if (! unsaved && ! LeftOverLibraries::has (file))
+    const bool onlyLeftOvers = ! unsaved && LeftOverLibraries::has (file);
+    if (! unsaved && ! onlyLeftOvers)
         if (auto found = LibraryFile::read (file); found.state != State::damaged)
             return look (library, origins, std::move (found));
 
+    // Changes other instances left never hold this one: KeptLibraryWriter
+    // tries them again soon.
     const auto baseBefore = baseImage;
-    auto synced = write (library, origins, unsaved, lockWaitMs);
+    auto synced = write (library, origins, unsaved, onlyLeftOvers ? 0 : lockWaitMs);
     // A file kept aside leaves this instance's library to be saved anew: its own change.
     const bool ownChange = unsaved || synced.keptAs != juce::File();
     if (ownChange || synced.written.wasOk() || synced.damagedLeftAsItIs)

@@ -52,7 +52,8 @@ public:
         std::vector<int> fromLibrary;
         // Changes of this instance that another had overtaken: not made.
         std::vector<ChangeNotMade> notMade;
-        // Changes of this instance (or left by instances gone) not yet on the disk.
+        // Changes of this instance not yet on the disk (those left by
+        // instances gone stay kept in the process).
         bool unsaved = false;
     };
 
@@ -62,8 +63,9 @@ public:
     // made on what the file holds and the result is written; on failure
     // nothing on the disk changed, this instance's changes stay waiting in the
     // version returned and those left over stay kept in the process. When
-    // only those left over waited, a failed write is no failure of this
-    // instance's: the file is read as it is, and no failure is reported.
+    // only those left over wait, the lock is not waited for, and a failed
+    // write is no failure of this instance's: the file is read as it is, and
+    // no failure is reported.
     Synced sync (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved,
                  int lockWaitMs = FileLock::kWaitMs);
 
@@ -72,7 +74,7 @@ public:
     static Synced::Stop writeLeftOvers (const juce::File& file, int lockWaitMs);
 
     // The page is going with changes still waiting: the process keeps them for
-    // the next instance that writes the file.
+    // the next write of the file (KeptLibraryWriter's, or an instance's).
     void leaveUnsaved (const ProgramRecordBlock& library, const RecordOrigins& origins) const;
 
 private:

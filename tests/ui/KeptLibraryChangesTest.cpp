@@ -43,22 +43,28 @@ ProgramRecordBlock onDisk()
     return LibraryFile::read (defaultLibraryFilePath()).records;
 }
 
-juce::StringArray namesOnDisk()
+// Names joined, so a failure shows them.
+juce::String joined (const juce::StringArray& names)
 {
-    return namesIn (onDisk());
+    return names.joinIntoString (", ");
 }
 
-juce::StringArray tenNames()
+juce::String namesOnDisk()
 {
-    return namesIn (tenPrograms());
+    return joined (namesIn (onDisk()));
 }
 
-juce::StringArray tenNamesAnd (std::initializer_list<const char*> more)
+juce::String tenNames()
 {
-    auto names = tenNames();
+    return joined (namesIn (tenPrograms()));
+}
+
+juce::String tenNamesAnd (std::initializer_list<const char*> more)
+{
+    auto names = namesIn (tenPrograms());
     for (const auto* name : more)
         names.add (name);
-    return names;
+    return joined (names);
 }
 
 void writeTenPrograms()
@@ -118,7 +124,7 @@ TEST (KeptLibraryChanges, AChangeKeptWhenThePresetManagerClosedIsWrittenOnceTheL
     EXPECT_EQ (defaultLibraryBytes(), before);
     held.release();
 
-    EXPECT_TRUE (pumpMessagesUntil ([] { return namesOnDisk().contains ("Kept"); }, 20000));
+    EXPECT_TRUE (pumpMessagesUntil ([] { return namesIn (onDisk()).contains ("Kept"); }, 20000));
     EXPECT_EQ (namesOnDisk(), tenNamesAnd ({ "Kept" }));
     EXPECT_FALSE (rig.processor.getKeptLibraryWriter().isRetrying());
 }
@@ -145,7 +151,7 @@ TEST (KeptLibraryChanges, APageOpenedWhileAnotherPagesChangeWaitsListsTheDiskAnd
         ASSERT_TRUE (LeftOverLibraries::has (defaultLibraryFilePath())) << blocked.what;
 
         later.page->openDefaultLibrary();
-        EXPECT_EQ (later.names(), tenNames()) << blocked.what;
+        EXPECT_EQ (joined (later.names()), tenNames()) << blocked.what;
         EXPECT_FALSE (later.asking()) << later.question() << blocked.what;
         EXPECT_FALSE (later.model().hasUnsavedEdits()) << blocked.what;
         EXPECT_TRUE (LeftOverLibraries::has (defaultLibraryFilePath())) << blocked.what;
@@ -153,13 +159,13 @@ TEST (KeptLibraryChanges, APageOpenedWhileAnotherPagesChangeWaitsListsTheDiskAnd
 
         // Shown again, still blocked: the same, and nothing said.
         later.page->showDiskNow();
-        EXPECT_EQ (later.names(), tenNames()) << blocked.what;
+        EXPECT_EQ (joined (later.names()), tenNames()) << blocked.what;
         EXPECT_FALSE (later.asking()) << blocked.what;
 
         free();
         EXPECT_FALSE (writer.retryNow()) << blocked.what;
         EXPECT_EQ (namesOnDisk(), tenNamesAnd ({ "Kept" })) << blocked.what;
-        EXPECT_EQ (later.names(), namesOnDisk()) << blocked.what;
+        EXPECT_EQ (joined (later.names()), namesOnDisk()) << blocked.what;
         EXPECT_FALSE (later.asking()) << blocked.what;
         EXPECT_FALSE (LeftOverLibraries::has (defaultLibraryFilePath())) << blocked.what;
     }
@@ -175,7 +181,7 @@ TEST (KeptLibraryChanges, KeptChangesAreWrittenOnceTheWayIsFreeAndOpenPagesShowT
         const char* what;
         int pages;   // open pages A, B
         std::function<void (std::vector<LibraryRig*>&, const juce::String& told)> keep;
-        juce::StringArray written;
+        juce::String written;
     };
     const auto addKept = [] (LibraryRig& r, const char* name, int slot, const juce::String& told, bool answered = true) {
         r.addCurrent (name, slot);
@@ -237,7 +243,7 @@ TEST (KeptLibraryChanges, KeptChangesAreWrittenOnceTheWayIsFreeAndOpenPagesShowT
             EXPECT_TRUE (LeftOverLibraries::files().isEmpty()) << what;
             for (size_t n = 0; n < pages.size(); ++n)
             {
-                EXPECT_EQ (pages[n]->names(), namesOnDisk()) << what;
+                EXPECT_EQ (joined (pages[n]->names()), namesOnDisk()) << what;
                 EXPECT_FALSE (pages[n]->model().hasUnsavedEdits()) << what;
                 EXPECT_EQ (pages[n]->question(), questions[n]) << what;
                 EXPECT_EQ (pages[n]->page->getStatusLine().getText(), "The kept change is now saved in default_Lib..p5_l.")
@@ -299,4 +305,48 @@ TEST (KeptLibraryChanges, WhatIsStillKeptWhenThePlugInClosesIsTriedOnceMore)
     plugIn.reset();
     EXPECT_EQ (namesOnDisk(), tenNamesAnd ({ "Kept" }));
     EXPECT_FALSE (LeftOverLibraries::has (defaultLibraryFilePath()));
+}
+
+// A question or form open on the page when the way frees: its answer is about
+// the library as the page shows it, so the page's kept change waits until it
+// is answered (a message does not hold it back: above).
+TEST (KeptLibraryChanges, AQuestionOpenOnThePageHoldsItsKeptChangeUntilAnswered)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void (LibraryRig&)> ask;
+    };
+    const Case cases[] = {
+        { "rename", [] (LibraryRig& r) { r.page->getList().selectRow (0); r.press (LibClass::kRename); } },
+        { "delete", [] (LibraryRig& r) { r.page->getList().selectRow (0); r.press (LibClass::kDelete); } },
+        { "add current", [] (LibraryRig& r) { r.hub.setEditBuffer (factorySlot (4, 9)); r.press (LibClass::kAddCurrent); } },
+        { "clear all", [] (LibraryRig& r) { r.press (LibClass::kClearAll); } },
+    };
+    for (const auto& c : cases)
+    {
+        const ScratchFolder run;
+        writeTenPrograms();
+        LibraryRig r;
+        auto& writer = r.processor.getKeptLibraryWriter();
+        {
+            HeldLibraryLock held;
+            r.addCurrent ("Kept", 3);
+            EXPECT_EQ (r.question(), kLockHeldText) << c.what;
+            r.answer (kNo);
+            c.ask (r);
+        }
+        ASSERT_TRUE (r.asking()) << c.what;
+        const auto asked = r.question();
+
+        EXPECT_TRUE (writer.retryNow()) << c.what;
+        EXPECT_EQ (namesOnDisk(), tenNames()) << c.what;
+        EXPECT_EQ (r.question(), asked) << c.what;
+        EXPECT_TRUE (r.model().hasUnsavedEdits()) << c.what;
+
+        r.answer (kCancel);
+        EXPECT_FALSE (writer.retryNow()) << c.what;
+        EXPECT_EQ (namesOnDisk(), tenNamesAnd ({ "Kept" })) << c.what;
+        EXPECT_EQ (joined (r.names()), namesOnDisk()) << c.what;
+    }
 }
