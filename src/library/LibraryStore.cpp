@@ -57,9 +57,9 @@ LibraryStore::Synced LibraryStore::sync (const ProgramRecordBlock& library, cons
     // Changes other instances left never hold this one: KeptLibraryWriter
     // tries them again soon.
     const auto baseBefore = baseImage;
-    auto synced = write (library, origins, unsaved, onlyLeftOvers ? 0 : lockWaitMs);
+    auto synced = write (library, origins, unsaved, onlyLeftOvers ? 0 : lockWaitMs, true);
     // A file kept aside leaves this instance's library to be saved anew: its own change.
-    const bool ownChange = unsaved || synced.keptAs != juce::File();
+    const bool ownChange = unsaved || synced.keptAs != juce::File() || synced.stoppedBy == Synced::Stop::tooLarge;
     if (ownChange || synced.written.wasOk() || synced.damagedLeftAsItIs)
         return synced;
 
@@ -76,7 +76,7 @@ LibraryStore::Synced::Stop LibraryStore::writeLeftOvers (const juce::File& file,
     if (file == juce::File() || ! LeftOverLibraries::has (file))
         return Synced::Stop::nothing;
     LibraryStore store (file);
-    const auto synced = store.write ({}, {}, false, lockWaitMs);
+    const auto synced = store.write ({}, {}, false, lockWaitMs, false);
     if (synced.written.wasOk())
         return Synced::Stop::nothing;
     return synced.stoppedBy == Synced::Stop::nothing ? Synced::Stop::other : synced.stoppedBy;
@@ -101,7 +101,7 @@ LibraryStore::Synced LibraryStore::look (const ProgramRecordBlock& library, cons
 }
 
 LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved,
-                                          int lockWaitMs)
+                                          int lockWaitMs, bool takesLeftOversTooLarge)
 {
     Synced synced;
     const FileLock lock (file, lockWaitMs);
@@ -138,7 +138,7 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
 
     const bool onDisk = found.state == State::read;
     // A file gone or kept aside leaves what this instance knew of it standing.
-    const auto standing = onDisk ? found.records : base();
+    const auto standing = [&] { return onDisk ? found.records : base(); };
     auto leftOvers = LeftOverLibraries::take (file);
     if (leftOvers.empty() && onDisk && found.bytes == baseImage)
     {
@@ -148,7 +148,7 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     }
     else
     {
-        merge (synced, standing, leftOvers, library, origins);
+        merge (synced, standing(), leftOvers, library, origins);
     }
 
     const int count = recordBlockCount (synced.version.records);
@@ -156,7 +156,7 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     if (count > LibraryFile::kMostRecords)
     {
         synced.written = juce::Result::fail (file.getFileName() + " would be larger than a library may be");
-        synced.stoppedBy = Synced::Stop::other;
+        synced.stoppedBy = Synced::Stop::tooLarge;
     }
     else if (onDisk ? image != found.bytes : count > 0)
     {
@@ -178,10 +178,10 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
 
     // Nothing on the disk changed: the changes wait, against what it holds.
     // Those left over stay kept for the next write; this instance keeps its own.
-    if (! leftOvers.empty())
+    if (! leftOvers.empty() && ! (synced.stoppedBy == Synced::Stop::tooLarge && takesLeftOversTooLarge))
     {
         LeftOverLibraries::putBack (file, std::move (leftOvers));
-        merge (synced, standing, {}, library, origins);
+        merge (synced, standing(), {}, library, origins);
     }
     if (onDisk)
         baseImage = std::move (found.bytes);

@@ -41,7 +41,8 @@ public:
             folderNotWritable,   // the library's folder took no lock file or no new library
             lockNotMade,         // the lock file cannot be read, or not made for another reason
             inUse,               // another program held the lock for the whole wait
-            other                // the file could not be read, or the library is too large
+            tooLarge,            // the library would be too large for the readers
+            other                // the file could not be read
         };
         Stop stoppedBy = Stop::nothing;
         juce::String stopReason;
@@ -65,7 +66,9 @@ public:
     // version returned and those left over stay kept in the process. When
     // only those left over wait, the lock is not waited for, and a failed
     // write is no failure of this instance's: the file is read as it is, and
-    // no failure is reported.
+    // no failure is reported. Only a library that would be too large with
+    // them gives them to this instance, whose user can make room (no later
+    // write could make them otherwise).
     Synced sync (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved,
                  int lockWaitMs = FileLock::kWaitMs);
 
@@ -79,7 +82,10 @@ public:
 
 private:
     Synced look (const ProgramRecordBlock& library, const RecordOrigins& origins, LibraryFile::OnDisk found);
-    Synced write (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved, int lockWaitMs);
+    // `takesLeftOversTooLarge`: whether this instance keeps changes left over
+    // that make the library too large, or the process keeps them again.
+    Synced write (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved, int lockWaitMs,
+                  bool takesLeftOversTooLarge);
     // This instance's changes, after those left over, made on `onDisk` (the
     // records the file holds, or the base when it holds none).
     void merge (Synced& synced, ProgramRecordBlock onDisk, const std::vector<LibraryChanges>& leftOvers,
