@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 std::shared_ptr<KeptLibraryWriter> KeptLibraryWriter::shared()
 {
@@ -15,13 +16,28 @@ std::shared_ptr<KeptLibraryWriter> KeptLibraryWriter::shared()
     {
         writer = std::make_shared<KeptLibraryWriter>();
         current = writer;
+        // Changes the plug-in could not write when it last closed are still
+        // kept while the host keeps it loaded: rounds begin again. A timer
+        // may be started from any thread; its rounds run on the message thread.
+        if (! LeftOverLibraries::files().isEmpty() && juce::MessageManager::getInstanceWithoutCreating() != nullptr)
+            writer->changeKept();
     }
     return writer;
 }
 
 KeptLibraryWriter::~KeptLibraryWriter()
 {
-    stopTimer();
+    {
+        // A host may let its last processor go on a thread of its own: the
+        // message thread is held between messages while the rounds stop, so
+        // none is under way here nor begins after (a round can start the
+        // timer again as it ends).
+        auto* messages = juce::MessageManager::getInstanceWithoutCreating();
+        std::optional<juce::MessageManagerLock> betweenMessages;
+        if (messages != nullptr && ! messages->isThisTheMessageThread())
+            betweenMessages.emplace();
+        stopTimer();
+    }
     // Every page went before its processor, handing its changes to the process.
     for (const auto& file : LeftOverLibraries::files())
         LibraryStore::writeLeftOvers (file, FileLock::kWaitMs);

@@ -16,15 +16,19 @@
 //   still. A busy lock is tried again soon; a write that failed otherwise (a
 //   full disk, a folder that cannot be written) seldom, and nobody is told
 //   again.
-// - When the last holder goes, one last try waits for the lock as a user's
-//   write does. What that cannot write is lost.
+// - When the last holder goes (on any thread: it waits for a round under
+//   way), one last try waits for the lock as a user's write does. What that
+//   cannot write stays kept while the process lives: a writer made again,
+//   when the host opens the plug-in again, begins its rounds at once.
+// - Changes left over are written through an open page that shows their file
+//   when one can take them (it tells what happened to the file), else alone.
 class KeptLibraryWriter : private juce::Timer
 {
 public:
     static constexpr int kLockBusyRetryMs = 500;
     static constexpr int kWriteFailedRetryMs = 5000;
 
-    // The one of the process; made when the first holder asks.
+    // The one of the process; made when the first holder asks (any thread).
     static std::shared_ptr<KeptLibraryWriter> shared();
 
     KeptLibraryWriter() = default;
@@ -43,8 +47,9 @@ public:
     {
     public:
         virtual ~Page() = default;
+        // Its own kept change, or changes left over for its file.
         virtual bool hasKeptChange() const = 0;
-        // Tries to write its kept change without waiting for the lock.
+        // Tries to write them without waiting for the lock.
         virtual Retry retryKeptChange() = 0;
         // A round wrote the library: the page shows what the disk now holds.
         virtual void libraryWritten() = 0;

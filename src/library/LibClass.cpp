@@ -1,5 +1,6 @@
 #include "library/LibClass.h"
 
+#include "library/DefaultLibraryNotSaved.h"
 #include "library/LibraryFile.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "plugin/StateBlocks.h"
@@ -28,7 +29,12 @@ LibClass::LibClass (KorvexAudioProcessor& p)
     keptWriter.add (*this);
     list.setRowWidth (kRowWidth);
     list.addListener (this);
-    list.onEdited = [this] { syncDefaultLibrary(); };
+    list.onEdited = [this] {
+        // A note that a kept change is now saved was about an earlier change.
+        if (statusLine.getText() == DefaultLibraryNotSaved::keptChangeSaved (store.getFile()))
+            statusLine.setText ({}, juce::dontSendNotification);
+        syncDefaultLibrary();
+    };
     addAndMakeVisible (list);
 
     categoryTitle.setBounds (400, 16, 200, 20);

@@ -59,11 +59,12 @@ public:
     // A question or form covers the page: its answer is about the selection as it is.
     bool isAsking() const { return dialog.isShowing(); }
 
-    // The kept-change writer's: a kept change is tried again without waiting
-    // for the lock, unless a question is open; once written, the page shows
-    // the file and says so in its status line, and tells nothing of a try
-    // that failed.
-    bool hasKeptChange() const override { return list.getModel().hasUnsavedEdits(); }
+    // The kept-change writer's: a kept change (its own, or one left over for
+    // its file) is tried again without waiting for the lock, unless a
+    // question is open; once its own is written whole, the page shows the
+    // file and says so in its status line until its next change. A try that
+    // failed is not told again.
+    bool hasKeptChange() const override;
     KeptLibraryWriter::Retry retryKeptChange() override;
     void libraryWritten() override;
 
@@ -113,10 +114,14 @@ private:
     void tellAbout (const LibraryStore::Synced& synced);
     // A question or form is open (not a message).
     bool isAskingQuestion() const;
-    // Shows the library as a try of the kept-change writer left it.
-    void showRetried (LibraryStore::Synced synced);
-    // Changes of this page that another instance had overtaken, now shown as it left them.
-    void tellNotMade (const LibraryStore::Synced& synced);
+    // Shows the library as a try of the kept-change writer left it; tells of
+    // a failed write only with `tellFailure` (changes left over became this page's).
+    void showRetried (LibraryStore::Synced synced, bool tellFailure);
+    // The row showing the record, or `otherwise` when none does.
+    int rowOfRecord (int record, int otherwise) const;
+    // Changes of this page that another instance had overtaken, now shown as
+    // it left them; with a message up that was told just before, told with it.
+    void tellNotMade (const LibraryStore::Synced& synced, bool withMessageUp);
 
     KorvexAudioProcessor& processor;
     juce::Colour background { 0xff373535 };

@@ -76,6 +76,7 @@ LibraryStore::Synced::Stop LibraryStore::writeLeftOvers (const juce::File& file,
     if (file == juce::File() || ! LeftOverLibraries::has (file))
         return Synced::Stop::nothing;
     LibraryStore store (file);
+    store.readsTheFile = false;
     const auto synced = store.write ({}, {}, false, lockWaitMs, false);
     if (synced.written.wasOk())
         return Synced::Stop::nothing;
@@ -137,9 +138,15 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     }
 
     const bool onDisk = found.state == State::read;
-    // A file gone or kept aside leaves what this instance knew of it standing.
-    const auto standing = [&] { return onDisk ? found.records : base(); };
     auto leftOvers = LeftOverLibraries::take (file);
+    // A file gone or kept aside leaves what this instance knew of it standing;
+    // for the kept-change writer, which never read it, what the instance that
+    // kept changes last knew, as its own write would have.
+    const auto standing = [&] {
+        if (onDisk)
+            return found.records;
+        return ! readsTheFile && ! leftOvers.empty() ? leftOvers.back().base : base();
+    };
     if (leftOvers.empty() && onDisk && found.bytes == baseImage)
     {
         // As this instance last knew it: its library is the whole truth.
@@ -180,8 +187,8 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     // Those left over stay kept for the next write; this instance keeps its own.
     if (! leftOvers.empty() && ! (synced.stoppedBy == Synced::Stop::tooLarge && takesLeftOversTooLarge))
     {
-        LeftOverLibraries::putBack (file, std::move (leftOvers));
         merge (synced, standing(), {}, library, origins);
+        LeftOverLibraries::putBack (file, std::move (leftOvers));
     }
     if (onDisk)
         baseImage = std::move (found.bytes);

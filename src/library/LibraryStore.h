@@ -96,4 +96,7 @@ private:
     // The file's bytes as this instance last read or wrote them; its records
     // are the base the origins count in.
     juce::MemoryBlock baseImage;
+    // False for the store of the kept-change writer, which never read the
+    // file: its base tells nothing of it.
+    bool readsTheFile = true;
 };

@@ -275,8 +275,9 @@ TEST (KeptLibraryChanges, RoundsWhileTheLockIsHeldHoldNothingStill)
     for (int n = 0; n < rounds; ++n)
         EXPECT_TRUE (writer.retryNow());
     const auto heldStill = juce::Time::getMillisecondCounterHiRes() - start;
-    // Far above what trying a lock takes, far below rounds of the lock's wait.
-    EXPECT_LT (heldStill, 1000.0);
+    // Rounds that waited for the lock would take its whole wait each; rounds
+    // that only try it take that much together on no machine, however loaded.
+    EXPECT_LT (heldStill, rounds * FileLock::kWaitMs);
     EXPECT_FALSE (r.asking());
     EXPECT_EQ (namesOnDisk(), tenNames());
 
