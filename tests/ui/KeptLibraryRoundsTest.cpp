@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -285,4 +286,44 @@ TEST (KeptLibraryRounds, AChangeKeptHereIsWrittenBetweenAnotherProcesssWrites)
         EXPECT_TRUE (names.contains ("Other " + juce::String (n))) << n;
     here.page->showDiskNow();
     EXPECT_EQ (here.names(), names);
+}
+
+// Changes left by a page that went would make the library too large for the
+// readers: no write can make them, so a round gives them to an open page,
+// whose user can make room, and the page says the library was not saved, once.
+TEST (KeptLibraryRounds, ChangesLeftOverThatMakeTheLibraryTooLargeGoToAnOpenPage)
+{
+    const int half = LibraryFile::kMostRecords / 2 + 1;
+    const auto distinct = [] (int first, int count) {
+        ProgramRecordBlock block ((size_t) count * kProgramBytes, true);
+        auto* bytes = static_cast<juce::uint8*> (block.getData());
+        for (int n = 0; n < count; ++n)
+        {
+            const int number = first + n;
+            std::memcpy (bytes + (size_t) n * kProgramBytes, &number, sizeof (number));
+        }
+        return block;
+    };
+    writeDefaultLibrary (distinct (0, half));
+    const auto before = defaultLibraryBytes();
+    LibraryRig open;
+    auto& writer = open.processor.getKeptLibraryWriter();
+    LeftOverLibraries::keep (defaultLibraryFilePath(), { {}, distinct (half, half), RecordOrigins ((size_t) half, -1) });
+    writer.changeKept();
+
+    EXPECT_TRUE (writer.retryNow());
+    EXPECT_EQ (open.question(), "Could not save default_Lib..p5_l.");
+    EXPECT_EQ (open.model().size(), 2 * half);
+    EXPECT_TRUE (open.model().hasUnsavedEdits());
+    EXPECT_FALSE (LeftOverLibraries::has (defaultLibraryFilePath()));
+    EXPECT_TRUE (defaultLibraryBytes() == before);
+
+    open.answer (kNo);
+    EXPECT_TRUE (writer.retryNow());
+    EXPECT_FALSE (open.asking()) << open.question();
+    EXPECT_TRUE (defaultLibraryBytes() == before);
+
+    // The page goes and leaves them to the process: they go with this test.
+    open.page.reset();
+    EXPECT_EQ (LeftOverLibraries::take (defaultLibraryFilePath()).size(), 1u);
 }
