@@ -38,4 +38,9 @@ juce::String text (const juce::File& library, const LibraryStore::Synced& synced
     }
     return FileMan::notSavedText (library);
 }
+
+juce::String keptChangeSaved (const juce::File& library)
+{
+    return "The kept change is now saved in " + library.getFileName() + ".";
+}
 }

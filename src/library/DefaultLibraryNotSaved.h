@@ -10,4 +10,6 @@ namespace DefaultLibraryNotSaved
 extern const char* const kChangeKept;
 
 juce::String text (const juce::File& library, const LibraryStore::Synced& synced);
+// A kept change was written later, with nobody acting (the page's status line).
+juce::String keptChangeSaved (const juce::File& library);
 }

@@ -52,4 +52,29 @@ std::vector<LibraryChanges> take (const juce::File& file)
     k.changes = std::move (others);
     return taken;
 }
+
+void putBack (const juce::File& file, std::vector<LibraryChanges> changes)
+{
+    auto& k = kept();
+    const std::scoped_lock sl (k.lock);
+    std::vector<std::pair<juce::String, LibraryChanges>> ordered;
+    for (auto& c : changes)
+        ordered.emplace_back (file.getFullPathName(), std::move (c));
+    for (auto& entry : k.changes)
+        ordered.push_back (std::move (entry));
+    k.changes = std::move (ordered);
+}
+
+juce::Array<juce::File> files()
+{
+    auto& k = kept();
+    const std::scoped_lock sl (k.lock);
+    juce::StringArray paths;
+    for (const auto& entry : k.changes)
+        paths.addIfNotAlreadyThere (entry.first);
+    juce::Array<juce::File> result;
+    for (const auto& path : paths)
+        result.add (juce::File (path));
+    return result;
+}
 }

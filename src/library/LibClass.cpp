@@ -1,5 +1,6 @@
 #include "library/LibClass.h"
 
+#include "library/DefaultLibraryNotSaved.h"
 #include "library/LibraryFile.h"
 #include "plugin/KorvexAudioProcessor.h"
 #include "plugin/StateBlocks.h"
@@ -22,11 +23,18 @@ constexpr int kListX = 20, kListY = 10, kListWidth = 334, kVisibleRows = 15, kRo
 } // namespace
 
 LibClass::LibClass (KorvexAudioProcessor& p)
-    : processor (p), buttons (*this, *this, kLibraryButtons), dialog (*this, *this), store (defaultLibraryFilePath())
+    : processor (p), buttons (*this, *this, kLibraryButtons), dialog (*this, *this), store (defaultLibraryFilePath()),
+      keptWriter (p.getKeptLibraryWriter())
 {
+    keptWriter.add (*this);
     list.setRowWidth (kRowWidth);
     list.addListener (this);
-    list.onEdited = [this] { syncDefaultLibrary(); };
+    list.onEdited = [this] {
+        // A note that a kept change is now saved was about an earlier change.
+        if (statusLine.getText() == DefaultLibraryNotSaved::keptChangeSaved (store.getFile()))
+            statusLine.setText ({}, juce::dontSendNotification);
+        syncDefaultLibrary();
+    };
     addAndMakeVisible (list);
 
     categoryTitle.setBounds (400, 16, 200, 20);
@@ -46,14 +54,19 @@ LibClass::LibClass (KorvexAudioProcessor& p)
 LibClass::~LibClass()
 {
     // Only a change whose write failed is still waiting: one more try, and
-    // when that fails too the process keeps it. Nobody can be told any more.
+    // when that fails too the process keeps it for the kept-change writer.
+    // Nobody can be told any more, and nobody waits for the lock: that writer
+    // tries again soon, and once more when the plug-in closes.
+    keptWriter.remove (*this);
     list.onEdited = nullptr;
     const auto& model = list.getModel();
     if (! model.hasUnsavedEdits())
         return;
-    const auto synced = store.sync (model.getRecords(), model.getOrigins(), true);
-    if (synced.unsaved)
-        store.leaveUnsaved (synced.version.records, synced.version.origins);
+    const auto synced = store.sync (model.getRecords(), model.getOrigins(), true, 0);
+    if (! synced.unsaved)
+        return;
+    store.leaveUnsaved (synced.version.records, synced.version.origins);
+    keptWriter.changeKept();
 }
 
 // ---- buttons and dialogs -----------------------------------------------------------

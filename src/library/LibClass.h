@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/CatContainer.h"
+#include "library/KeptLibraryWriter.h"
 #include "library/LibraryStore.h"
 #include "library/PageButtons.h"
 #include "library/PageDialog.h"
@@ -17,9 +18,11 @@ class KorvexAudioProcessor;
 // the edit buffer at once. The page reads the default library when the
 // Preset Manager creates it or shows it again, and writes it after every
 // change to it (LibraryStore). A write that fails is reported, and the change
-// waits for the next one; when the page goes first, the process keeps it for
-// the next page that writes the file.
+// is kept: the next write takes it, or the process's kept-change writer once
+// the way is free (KeptLibraryWriter); when the page goes first, the process
+// keeps it.
 class LibClass : public juce::Component,
+                 public KeptLibraryWriter::Page,
                  public LibButListener,
                  public textmsgListener,
                  public QelFileListener,
@@ -55,6 +58,15 @@ public:
     FileMan& getFileMan() { return files; }
     // A question or form covers the page: its answer is about the selection as it is.
     bool isAsking() const { return dialog.isShowing(); }
+
+    // The kept-change writer's: a kept change (its own, or one left over for
+    // its file) is tried again without waiting for the lock, unless a
+    // question is open; once its own is written whole, the page shows the
+    // file and says so in its status line until its next change. A try that
+    // failed is not told again.
+    bool hasKeptChange() const override;
+    KeptLibraryWriter::Retry retryKeptChange() override;
+    void libraryWritten() override;
 
     ParDes buildLoadMenu() const;
     void loadMenuChosen (int id);
@@ -100,8 +112,16 @@ private:
     // some wait, shows the library as it then stands and tells what went wrong.
     void syncDefaultLibrary();
     void tellAbout (const LibraryStore::Synced& synced);
-    // Changes of this page that another instance had overtaken, now shown as it left them.
-    void tellNotMade (const LibraryStore::Synced& synced);
+    // A question or form is open (not a message).
+    bool isAskingQuestion() const;
+    // Shows the library as a try of the kept-change writer left it; tells of
+    // a failed write only with `tellFailure` (changes left over became this page's).
+    void showRetried (LibraryStore::Synced synced, bool tellFailure);
+    // The row showing the record, or `otherwise` when none does.
+    int rowOfRecord (int record, int otherwise) const;
+    // Changes of this page that another instance had overtaken, now shown as
+    // it left them; with a message up that was told just before, told with it.
+    void tellNotMade (const LibraryStore::Synced& synced, bool withMessageUp);
 
     KorvexAudioProcessor& processor;
     juce::Colour background { 0xff373535 };
@@ -113,4 +133,5 @@ private:
     SimpleLabel categoryTitle { juce::Colour (0xff373535), 16.0f, juce::Font::bold, juce::Justification::centredLeft };
     FileMan files;
     LibraryStore store;
+    KeptLibraryWriter& keptWriter;
 };

@@ -1,6 +1,7 @@
 #include "library/LibClass.h"
 
 #include "library/DefaultLibraryNotSaved.h"
+#include "library/LeftOverLibraries.h"
 #include "library/LibraryFile.h"
 #include "library/NotMadeMessage.h"
 #include "plugin/KorvexAudioProcessor.h"
@@ -122,8 +123,87 @@ void LibClass::syncDefaultLibrary()
     auto synced = store.sync (model.getRecords(), model.getOrigins(), model.hasUnsavedEdits());
     list.adoptVersion (std::move (synced.version), synced.fromLibrary, synced.unsaved);
     tellAbout (synced);
-    tellNotMade (synced);
+    tellNotMade (synced, true);
     updateButtons();
+    if (synced.unsaved)
+        keptWriter.changeKept();
+}
+
+bool LibClass::isAskingQuestion() const
+{
+    return dialog.isShowing() && dialog.getBox()->getCode() != kInformationCode;
+}
+
+bool LibClass::hasKeptChange() const
+{
+    return list.getModel().hasUnsavedEdits() || LeftOverLibraries::has (store.getFile());
+}
+
+KeptLibraryWriter::Retry LibClass::retryKeptChange()
+{
+    using Retry = KeptLibraryWriter::Retry;
+    if (! hasKeptChange())
+        return Retry::written;
+    // The answer to a question is about the library as it showed it.
+    if (isAskingQuestion())
+        return Retry::lockBusy;
+
+    // Changes left over only are written as when the page shows again: what
+    // this page knew of the file stands if it was kept aside, and the page tells so.
+    const auto& model = list.getModel();
+    const bool own = model.hasUnsavedEdits();
+    auto synced = store.sync (model.getRecords(), model.getOrigins(), own, 0);
+    const bool written = ! synced.unsaved && ! LeftOverLibraries::has (store.getFile());
+    const bool ownMadeWhole = own && written && synced.notMade.empty();
+    const bool handedOver = ! own && synced.unsaved;
+    const auto stop = synced.stoppedBy;
+    showRetried (std::move (synced), handedOver);
+    if (ownMadeWhole)
+        statusLine.setText (DefaultLibraryNotSaved::keptChangeSaved (store.getFile()), juce::dontSendNotification);
+    if (written)
+        return Retry::written;
+    return stop == LibraryStore::Synced::Stop::inUse || ! own ? Retry::lockBusy : Retry::failed;
+}
+
+void LibClass::libraryWritten()
+{
+    if (list.getModel().hasUnsavedEdits() || isAskingQuestion())
+        return;
+    const auto& model = list.getModel();
+    showRetried (store.sync (model.getRecords(), model.getOrigins(), false, 0), false);
+}
+
+void LibClass::showRetried (LibraryStore::Synced synced, bool tellFailure)
+{
+    // Nobody acted: the list stays where its user left it.
+    const auto& model = list.getModel();
+    const bool rebuilt = synced.version.records != model.getRecords();
+    const int topRecord = model.recordOfRow (list.getFirstVisibleRow());
+    const int topRow = list.getFirstVisibleRow();
+    const int newTopRecord = juce::isPositiveAndBelow (topRecord, (int) synced.fromLibrary.size())
+                                 ? synced.fromLibrary[(size_t) topRecord]
+                                 : -1;
+    list.adoptVersion (std::move (synced.version), synced.fromLibrary, synced.unsaved);
+    if (rebuilt)
+        list.setScroll (rowOfRecord (newTopRecord, topRow));
+
+    // What happened to the file is told once; a failed write is not told
+    // again. A message still up from an earlier try is not told with what was
+    // not made: what it said of the change is no longer so.
+    const bool told = synced.keptAs != juce::File() || tellFailure;
+    if (told)
+        tellAbout (synced);
+    tellNotMade (synced, told);
+    updateButtons();
+}
+
+int LibClass::rowOfRecord (int record, int otherwise) const
+{
+    const auto& model = list.getModel();
+    for (int row = 0; record >= 0 && row < model.getVisibleCount(); ++row)
+        if (model.recordOfRow (row) == record)
+            return row;
+    return otherwise;
 }
 
 void LibClass::tellAbout (const LibraryStore::Synced& synced)
@@ -145,13 +225,13 @@ void LibClass::tellAbout (const LibraryStore::Synced& synced)
         dialog.tell (DefaultLibraryNotSaved::text (store.getFile(), synced));
 }
 
-void LibClass::tellNotMade (const LibraryStore::Synced& synced)
+void LibClass::tellNotMade (const LibraryStore::Synced& synced, bool withMessageUp)
 {
     auto message = notMadeMessage (synced.notMade);
     if (message.isEmpty())
         return;
     // A message about the file, told just before, is told with it.
-    if (dialog.isShowing() && dialog.getBox()->getCode() == kInformationCode)
+    if (withMessageUp && dialog.isShowing() && dialog.getBox()->getCode() == kInformationCode)
         message << " " << dialog.getBox()->getPrompt();
     dialog.tell (message);
 }

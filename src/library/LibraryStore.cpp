@@ -44,14 +44,43 @@ ProgramRecordBlock LibraryStore::base() const
     return LibraryFile::recordsOf (baseImage.getData(), baseImage.getSize());
 }
 
-LibraryStore::Synced LibraryStore::sync (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved)
+LibraryStore::Synced LibraryStore::sync (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved,
+                                         int lockWaitMs)
 {
     if (file == juce::File())
         return unchanged ({}, library, origins, false);
-    if (! unsaved && ! LeftOverLibraries::has (file))
+    const bool onlyLeftOvers = ! unsaved && LeftOverLibraries::has (file);
+    if (! unsaved && ! onlyLeftOvers)
         if (auto found = LibraryFile::read (file); found.state != State::damaged)
             return look (library, origins, std::move (found));
-    return write (library, origins, unsaved);
+
+    // Changes other instances left never hold this one: KeptLibraryWriter
+    // tries them again soon.
+    const auto baseBefore = baseImage;
+    auto synced = write (library, origins, unsaved, onlyLeftOvers ? 0 : lockWaitMs, true);
+    // A file kept aside leaves this instance's library to be saved anew: its own change.
+    const bool ownChange = unsaved || synced.keptAs != juce::File() || synced.stoppedBy == Synced::Stop::tooLarge;
+    if (ownChange || synced.written.wasOk() || synced.damagedLeftAsItIs)
+        return synced;
+
+    // Only changes of instances gone waited, and they stay kept: this one
+    // shows the file as it is, and made no change that failed.
+    baseImage = baseBefore;
+    auto looked = look (library, origins, LibraryFile::read (file));
+    looked.damagedLeftAsItIs = looked.found == State::damaged;
+    return looked;
+}
+
+LibraryStore::Synced::Stop LibraryStore::writeLeftOvers (const juce::File& file, int lockWaitMs)
+{
+    if (file == juce::File() || ! LeftOverLibraries::has (file))
+        return Synced::Stop::nothing;
+    LibraryStore store (file);
+    store.readsTheFile = false;
+    const auto synced = store.write ({}, {}, false, lockWaitMs, false);
+    if (synced.written.wasOk())
+        return Synced::Stop::nothing;
+    return synced.stoppedBy == Synced::Stop::nothing ? Synced::Stop::other : synced.stoppedBy;
 }
 
 LibraryStore::Synced LibraryStore::look (const ProgramRecordBlock& library, const RecordOrigins& origins,
@@ -72,10 +101,11 @@ LibraryStore::Synced LibraryStore::look (const ProgramRecordBlock& library, cons
     return synced;
 }
 
-LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved)
+LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved,
+                                          int lockWaitMs, bool takesLeftOversTooLarge)
 {
     Synced synced;
-    const FileLock lock (file);
+    const FileLock lock (file, lockWaitMs);
     if (! lock.isHeld())
     {
         synced.written = juce::Result::fail ("Cannot lock " + FileLock::lockFileFor (file).getFullPathName() + ": "
@@ -108,7 +138,15 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     }
 
     const bool onDisk = found.state == State::read;
-    const auto leftOvers = LeftOverLibraries::take (file);
+    auto leftOvers = LeftOverLibraries::take (file);
+    // A file gone or kept aside leaves what this instance knew of it standing;
+    // for the kept-change writer, which never read it, what the instance that
+    // kept changes last knew, as its own write would have.
+    const auto standing = [&] {
+        if (onDisk)
+            return found.records;
+        return ! readsTheFile && ! leftOvers.empty() ? leftOvers.back().base : base();
+    };
     if (leftOvers.empty() && onDisk && found.bytes == baseImage)
     {
         // As this instance last knew it: its library is the whole truth.
@@ -117,13 +155,7 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     }
     else
     {
-        // A file gone or kept aside leaves what this instance knew of it standing.
-        synced.version = LibraryVersion::asRead (onDisk ? std::move (found.records) : base());
-        for (const auto& changes : leftOvers)
-            applyChanges (synced.version, changes);
-        auto made = applyChanges (synced.version, { base(), library, origins });
-        synced.fromLibrary = std::move (made.places);
-        synced.notMade = std::move (made.notMade);
+        merge (synced, standing(), leftOvers, library, origins);
     }
 
     const int count = recordBlockCount (synced.version.records);
@@ -131,7 +163,7 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     if (count > LibraryFile::kMostRecords)
     {
         synced.written = juce::Result::fail (file.getFileName() + " would be larger than a library may be");
-        synced.stoppedBy = Synced::Stop::other;
+        synced.stoppedBy = Synced::Stop::tooLarge;
     }
     else if (onDisk ? image != found.bytes : count > 0)
     {
@@ -152,10 +184,27 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     }
 
     // Nothing on the disk changed: the changes wait, against what it holds.
+    // Those left over stay kept for the next write; this instance keeps its own.
+    if (! leftOvers.empty() && ! (synced.stoppedBy == Synced::Stop::tooLarge && takesLeftOversTooLarge))
+    {
+        merge (synced, standing(), {}, library, origins);
+        LeftOverLibraries::putBack (file, std::move (leftOvers));
+    }
     if (onDisk)
         baseImage = std::move (found.bytes);
     synced.unsaved = true;
     return synced;
+}
+
+void LibraryStore::merge (Synced& synced, ProgramRecordBlock onDisk, const std::vector<LibraryChanges>& leftOvers,
+                          const ProgramRecordBlock& library, const RecordOrigins& origins) const
+{
+    synced.version = LibraryVersion::asRead (std::move (onDisk));
+    for (const auto& changes : leftOvers)
+        applyChanges (synced.version, changes);
+    auto made = applyChanges (synced.version, { base(), library, origins });
+    synced.fromLibrary = std::move (made.places);
+    synced.notMade = std::move (made.notMade);
 }
 
 void LibraryStore::leaveUnsaved (const ProgramRecordBlock& library, const RecordOrigins& origins) const

@@ -2,6 +2,7 @@
 
 #include "library/LibraryFile.h"
 #include "library/LibraryMerge.h"
+#include "storage/FileLock.h"
 
 // The default library on the disk, which every instance of the plug-in shares,
 // in this process and in others: read when the LIBRARY page opens or shows
@@ -12,7 +13,8 @@
 //   this instance showed (LibraryMerge): what others added since stays.
 //   Reading alone takes no lock: writes replace the file whole. The lock is
 //   waited for briefly: a program that holds it for long stops the write,
-//   not the page.
+//   not the page. A failed write keeps the changes (KeptLibraryWriter tries
+//   again).
 // - Only a file whose contents are not a library is kept aside (KeepAside); it
 //   is never written over, nor is one that could not be opened for a moment.
 // - A library that would be too large for the readers is never written.
@@ -39,7 +41,8 @@ public:
             folderNotWritable,   // the library's folder took no lock file or no new library
             lockNotMade,         // the lock file cannot be read, or not made for another reason
             inUse,               // another program held the lock for the whole wait
-            other                // the file could not be read, or the library is too large
+            tooLarge,            // the library would be too large for the readers
+            other                // the file could not be read
         };
         Stop stoppedBy = Stop::nothing;
         juce::String stopReason;
@@ -50,28 +53,50 @@ public:
         std::vector<int> fromLibrary;
         // Changes of this instance that another had overtaken: not made.
         std::vector<ChangeNotMade> notMade;
-        // Changes of this instance (or left by instances gone) not yet on the disk.
+        // Changes of this instance not yet on the disk (those left by
+        // instances gone stay kept in the process).
         bool unsaved = false;
     };
 
     // Brings this instance's library and the file together. With no changes
-    // waiting, the file is only read. Otherwise, under the lock, the changes
-    // (and those left over in the process) are made on what the file holds and
-    // the result is written; on failure nothing on the disk changed and the
-    // changes stay waiting in the version returned.
-    Synced sync (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved);
+    // waiting, the file is only read. Otherwise, under the lock (waited for at
+    // most `lockWaitMs`), the changes (and those left over in the process) are
+    // made on what the file holds and the result is written; on failure
+    // nothing on the disk changed, this instance's changes stay waiting in the
+    // version returned and those left over stay kept in the process. When
+    // only those left over wait, the lock is not waited for, and a failed
+    // write is no failure of this instance's: the file is read as it is, and
+    // no failure is reported. Only a library that would be too large with
+    // them gives them to this instance, whose user can make room (no later
+    // write could make them otherwise).
+    Synced sync (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved,
+                 int lockWaitMs = FileLock::kWaitMs);
+
+    // Writes the changes left over in the process for `file`, which stay kept
+    // when that fails; what stopped the write (nothing: written, or none kept).
+    static Synced::Stop writeLeftOvers (const juce::File& file, int lockWaitMs);
 
     // The page is going with changes still waiting: the process keeps them for
-    // the next instance that writes the file.
+    // the next write of the file (KeptLibraryWriter's, or an instance's).
     void leaveUnsaved (const ProgramRecordBlock& library, const RecordOrigins& origins) const;
 
 private:
     Synced look (const ProgramRecordBlock& library, const RecordOrigins& origins, LibraryFile::OnDisk found);
-    Synced write (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved);
+    // `takesLeftOversTooLarge`: whether this instance keeps changes left over
+    // that make the library too large, or the process keeps them again.
+    Synced write (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved, int lockWaitMs,
+                  bool takesLeftOversTooLarge);
+    // This instance's changes, after those left over, made on `onDisk` (the
+    // records the file holds, or the base when it holds none).
+    void merge (Synced& synced, ProgramRecordBlock onDisk, const std::vector<LibraryChanges>& leftOvers,
+                const ProgramRecordBlock& library, const RecordOrigins& origins) const;
     ProgramRecordBlock base() const;
 
     juce::File file;
     // The file's bytes as this instance last read or wrote them; its records
     // are the base the origins count in.
     juce::MemoryBlock baseImage;
+    // False for the store of the kept-change writer, which never read the
+    // file: its base tells nothing of it.
+    bool readsTheFile = true;
 };

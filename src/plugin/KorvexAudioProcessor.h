@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/KeptLibraryWriter.h"
 #include "plugin/HostChangeWorker.h"
 #include "resources/Fonts.h"
 #include "resources/QelResor.h"
@@ -42,6 +43,8 @@ public:
     ~KorvexAudioProcessor() override;
 
     MidiCntrState& getHub() { return hub; }
+    // Writes library changes kept after a failed write while the plug-in runs.
+    KeptLibraryWriter& getKeptLibraryWriter() { return *keptLibraryWriter; }
     // The shared pictures of knobs, envelope grid and piano keys; made, with
     // the embedded fonts, when the first editor opens (message thread).
     QelResor& getPictures();
@@ -166,6 +169,8 @@ private:
     std::array<std::atomic<int>, SynthValueId::kChannelPressure + 1> midiValues {};
     juce::Array<HostParameter*> hostParameters;
     HostChangeWorker hostChanges;
+    // Shared by every processor of the process; the last to go makes its last try.
+    const std::shared_ptr<KeptLibraryWriter> keptLibraryWriter = KeptLibraryWriter::shared();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KorvexAudioProcessor)
 };

@@ -1,3 +1,4 @@
+#include "HeldLibraryLock.h"
 #include "LibraryPageRig.h"
 
 #include "library/Lib_Manager_Comp.h"
@@ -102,16 +103,8 @@ TEST (LibraryLock, ALockHeldByAnotherProgramHoldsNoEditStill)
     auto& page = *manager->getLibraryPage();
     ASSERT_EQ (page.getList().getModel().size(), 2);
 
-    const auto scratch = ScratchFolder::current().getFolder();
-    const auto held = scratch.getChildFile ("held"), release = scratch.getChildFile ("release");
-    juce::ChildProcess holder;
-    ASSERT_TRUE (holder.start (juce::StringArray { KORVEX_LOCK_HOLDER, lockFile().getFullPathName(), held.getFullPathName(),
-                                                   release.getFullPathName() }));
-    while (! held.exists())
-    {
-        ASSERT_TRUE (holder.isRunning()) << holder.readAllProcessOutput();
-        juce::Thread::sleep (5);
-    }
+    HeldLibraryLock held;
+    ASSERT_TRUE (held.isHeld());
 
     auto answerWith = [&page] (int buttonId, const juce::String& name) {
         if (auto* box = page.getDialog().getBox(); box != nullptr && page.isAsking())
@@ -177,8 +170,7 @@ TEST (LibraryLock, ALockHeldByAnotherProgramHoldsNoEditStill)
         EXPECT_EQ (defaultLibraryBytes(), before) << step.what;
     }
 
-    release.create();
-    ASSERT_TRUE (holder.waitForProcessToFinish (10000));
+    held.release();
 
     // The process kept the changes: the next page writes them.
     LibraryRig later;

@@ -314,12 +314,15 @@ TEST (SharedLibrary, AnInstancesEditsTouchOnlyItsOwnRecords)
 }
 
 // A change that could not be written when its page went is written by the
-// next page of the process that opens or writes the library.
+// next page of the process that opens or writes the library. (The plug-in
+// runs on in another instance meanwhile; its kept-change writer's rounds wait
+// for the message loop, which nothing here runs.)
 TEST (SharedLibrary, ChangesThatCouldNotBeWrittenOutliveThePage)
 {
     for (const bool openMeanwhile : { false, true })
     {
         const ScratchFolder run;
+        const PageRig runningOn;
         writeDefaultLibrary (tenPrograms());
         std::optional<LibraryRig> meanwhile;
         if (openMeanwhile)
