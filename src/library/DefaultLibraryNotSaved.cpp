@@ -17,6 +17,7 @@ const Cause kCauses[] = {
     { Stop::folderNotWritable, "its folder cannot be written" },
     { Stop::lockNotMade, "its lock cannot be made" },
     { Stop::inUse, "another program is using the library" },
+    { Stop::leadsNowhere, "it leads to no file" },
 };
 } // namespace
 

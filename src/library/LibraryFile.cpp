@@ -2,7 +2,9 @@
 
 #include "storage/AtomicFile.h"
 #include "storage/FileBytes.h"
+#include "storage/LinkTarget.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace LibraryFile
@@ -38,8 +40,20 @@ ProgramRecordBlock recordsOf (const void* data, size_t size)
 OnDisk read (const juce::File& file)
 {
     OnDisk found;
-    if (file == juce::File() || ! file.existsAsFile())
+    if (file == juce::File())
         return found;
+    if (! file.existsAsFile())
+    {
+        // Nothing there yet is an empty library; a path the system cannot
+        // open at all (a loop of links, a folder) is told, not shown as one.
+        const auto followed = LinkTarget::follow (file);
+        if (! followed.wasOk() && followed.error != ENOENT)
+        {
+            found.state = OnDisk::State::cannotOpen;
+            found.error = std::strerror (followed.error);
+        }
+        return found;
+    }
 
     // The tags around whole records; an empty file is an empty library.
     auto holdsWholeRecords = [] (juce::int64 size) {

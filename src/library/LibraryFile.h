@@ -40,12 +40,14 @@ struct OnDisk
 {
     enum class State
     {
-        missing,      // no file there (a folder counts as none)
+        missing,      // no file there yet
         read,         // an empty file reads as an empty library
         damaged,      // its contents are not a library: no lead tag, over the
                       // size limit, or a record cut short
         cannotOpen    // it could not be read now (no descriptor left, no
-                      // permission, an input error): nothing is known of it
+                      // permission, an input error), or the path leads the
+                      // system to no file (a folder, a loop of links):
+                      // nothing is known of it
     };
     State state = State::missing;
     juce::MemoryBlock bytes;     // the whole file, when read

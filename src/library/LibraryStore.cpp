@@ -19,6 +19,7 @@ LibraryStore::Synced::Stop stopOf (FileLock::Failure failure)
         case FileLock::Failure::folderNotWritable: return Stop::folderNotWritable;
         case FileLock::Failure::cannotOpen:        return Stop::lockNotMade;
         case FileLock::Failure::inUse:             return Stop::inUse;
+        case FileLock::Failure::leadsNowhere:      return Stop::leadsNowhere;
         case FileLock::Failure::none:              break;
     }
     return Stop::other;

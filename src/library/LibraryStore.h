@@ -41,6 +41,7 @@ public:
             folderNotWritable,   // the library's folder took no lock file or no new library
             lockNotMade,         // the lock file cannot be read, or not made for another reason
             inUse,               // another program held the lock for the whole wait
+            leadsNowhere,        // the library's path leads the system to no file
             tooLarge,            // the library would be too large for the readers
             other                // the file could not be read
         };

@@ -41,7 +41,7 @@ FileLock::FileLock (const juce::File& guarded, int waitMs)
     const auto followed = LinkTarget::follow (guarded);
     if (! followed.wasOk())
     {
-        fail (folderRefuses (followed.error) ? Failure::folderNotWritable : Failure::cannotOpen, followed.error);
+        fail (folderRefuses (followed.error) ? Failure::folderNotWritable : Failure::leadsNowhere, followed.error);
         return;
     }
     const auto lockFile = lockBeside (followed.file);

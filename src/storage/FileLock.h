@@ -24,7 +24,8 @@ public:
         none,
         folderNotWritable,   // the lock file is missing and the folder takes no new file
         cannotOpen,          // the lock file cannot be read, or not made for another reason
-        inUse                // another holder kept it for the whole wait
+        inUse,               // another holder kept it for the whole wait
+        leadsNowhere         // the path leads the system to no file (a loop of links, a folder)
     };
 
     // Waits at most `waitMs` for the lock guarding `guarded`; creates the

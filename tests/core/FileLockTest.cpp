@@ -60,6 +60,7 @@ TEST_F (FileLockTest, APathThatLeadsNowhereTakesNoLock)
         { "loop.p5_l", "again.p5_l", "Too many levels of symbolic links" },
         { "again.p5_l", "loop.p5_l", "Too many levels of symbolic links" },
         { "past.p5_l", "../Shared/one.p5_l/../one.p5_l", "Not a directory" },
+        { "folder.p5_l", "../Shared", "Is a directory" },
     };
     for (const auto& c : cases)
         ASSERT_EQ (::symlink (c.leadsTo, folder.getChildFile (c.name).getFullPathName().toRawUTF8()), 0);
@@ -67,9 +68,9 @@ TEST_F (FileLockTest, APathThatLeadsNowhereTakesNoLock)
     {
         const FileLock lock (folder.getChildFile (c.name), 0);
         EXPECT_FALSE (lock.isHeld()) << c.name;
-        EXPECT_EQ (lock.getFailure(), FileLock::Failure::cannotOpen) << c.name;
+        EXPECT_EQ (lock.getFailure(), FileLock::Failure::leadsNowhere) << c.name;
         EXPECT_EQ (lock.getReason(), c.reason) << c.name;
     }
-    EXPECT_EQ (fileNamesIn (folder), juce::StringArray ({ "again.p5_l", "loop.p5_l", "past.p5_l" }));
+    EXPECT_EQ (fileNamesIn (folder), juce::StringArray ({ "again.p5_l", "folder.p5_l", "loop.p5_l", "past.p5_l" }));
     EXPECT_EQ (fileNamesIn (scratch.getFolder().getChildFile ("Shared")), juce::StringArray ({ "one.p5_l" }));
 }

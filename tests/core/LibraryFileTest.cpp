@@ -400,7 +400,14 @@ TEST_F (LibraryFileTest, WhatTheReaderFindsOnTheDisk)
     };
     const Case cases[] = {
         { "no file", [] (const juce::File&) {}, State::missing, 0 },
-        { "a folder", [] (const juce::File& f) { f.createDirectory(); }, State::missing, 0 },
+        { "a folder", [] (const juce::File& f) { f.createDirectory(); }, State::cannotOpen, 0 },
+        { "links in a loop",
+          [] (const juce::File& f) {
+              ::symlink (f.getFileName().toRawUTF8(), f.getSiblingFile ("again").getFullPathName().toRawUTF8());
+              ::symlink ("again", f.getFullPathName().toRawUTF8());
+          },
+          State::cannotOpen, 0 },
+        { "a link to a file not made yet", [] (const juce::File& f) { ::symlink ("later/lib.p5_l", f.getFullPathName().toRawUTF8()); }, State::missing, 0 },
         { "an empty file", [] (const juce::File& f) { writeBytes (f, {}); }, State::read, 0 },
         { "the tags only", [] (const juce::File& f) { writeBytes (f, libraryFile ({})); }, State::read, 0 },
         { "two records", [&] (const juce::File& f) { writeBytes (f, whole); }, State::read, 2 },

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <unistd.h>
 
 // The settings folder is a link to a folder elsewhere, and the default library
@@ -69,24 +70,61 @@ TEST (LibraryThroughLinkedFolder, AnAddIsWrittenAndLockedWhereTheSystemLeadsTheL
     }
 }
 
-// Links that lead round in a loop lead the system nowhere: the page says what
-// stopped the save and keeps the change; nothing is written over a link.
-TEST (LibraryThroughLinkedFolder, ALoopOfLinksIsToldOfAndNotWrittenOver)
+// A path that leads the system to no file (links in a loop, a folder, a link
+// to a folder): the page says so when it opens, and when a change cannot be
+// saved says what stopped it and keeps the change; nothing is written over a
+// link or a folder.
+TEST (LibraryThroughLinkedFolder, APathThatLeadsNowhereIsToldOfAndNotWrittenOver)
 {
-    const auto settings = ScratchFolder::current().settingsFolder();
-    ASSERT_TRUE (settings.createDirectory().wasOk());
-    const auto loop = settings.getChildFile ("loop.p5_l");
-    ASSERT_EQ (::symlink ("loop.p5_l", defaultLibraryFilePath().getFullPathName().toRawUTF8()), 0);
-    ASSERT_EQ (::symlink ("default_Lib..p5_l", loop.getFullPathName().toRawUTF8()), 0);
+    struct Case
+    {
+        const char* what;
+        std::function<void (const juce::File& library)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "links in a loop",
+          [] (const juce::File& library) {
+              ASSERT_EQ (::symlink ("loop.p5_l", library.getFullPathName().toRawUTF8()), 0);
+              ASSERT_EQ (::symlink ("default_Lib..p5_l", library.getSiblingFile ("loop.p5_l").getFullPathName().toRawUTF8()), 0);
+          },
+          "Too many levels of symbolic links" },
+        { "a link to a folder",
+          [] (const juce::File& library) {
+              ASSERT_TRUE (library.getSiblingFile ("Programs").createDirectory().wasOk());
+              ASSERT_EQ (::symlink ("Programs", library.getFullPathName().toRawUTF8()), 0);
+          },
+          "Is a directory" },
+        { "a folder", [] (const juce::File& library) { ASSERT_TRUE (library.createDirectory().wasOk()); }, "Is a directory" },
+    };
+    for (const auto& c : cases)
+    {
+        const ScratchFolder run;
+        const auto settings = run.settingsFolder();
+        ASSERT_TRUE (settings.createDirectory().wasOk());
+        const auto library = defaultLibraryFilePath();
+        c.make (library);
+        // What a save would make or move: a library, its lock, a copy kept aside.
+        const auto libraryEntries = [&settings] {
+            juce::StringArray names;
+            for (const auto& f : settings.findChildFiles (juce::File::findFilesAndDirectories, true, "*", juce::File::FollowSymlinks::no))
+                if (f.getFileName().containsIgnoreCase ("p5_l") || f.getFileName().endsWith (".lock") || f.getFileName() == "Programs")
+                    names.add (f.getRelativePathFrom (settings));
+            names.sort (false);
+            return names;
+        };
+        const auto before = libraryEntries();
 
-    LibraryRig page;
-    page.addCurrent ("Added", 3);
+        LibraryRig page;
+        EXPECT_EQ (page.question(), "default_Lib..p5_l could not be opened (" + juce::String (c.reason) + "): it is left as it is.") << c.what;
+        page.answer (kOk);
+        page.addCurrent ("Added", 3);
 
-    EXPECT_EQ (page.question(), juce::String ("Could not save default_Lib..p5_l: its lock cannot be made (.default_Lib..p5_l.lock: "
-                                              "Too many levels of symbolic links). The change is kept."));
-    EXPECT_TRUE (page.names().contains ("Added"));
-    EXPECT_TRUE (defaultLibraryFilePath().isSymbolicLink());
-    EXPECT_TRUE (loop.isSymbolicLink());
-    EXPECT_EQ (settings.findChildFiles (juce::File::findFiles, false, "*.p5_l*").size(), 2);
-    EXPECT_EQ (settings.findChildFiles (juce::File::findFiles, false, "*.lock").size(), 0);
+        EXPECT_EQ (page.question(), "Could not save default_Lib..p5_l: it leads to no file (" + juce::String (c.reason)
+                                        + "). The change is kept.") << c.what;
+        EXPECT_TRUE (page.names().contains ("Added")) << c.what;
+        EXPECT_EQ (libraryEntries(), before) << c.what;
+        EXPECT_EQ (library.isSymbolicLink(), juce::String (c.what) != "a folder") << c.what;
+        EXPECT_TRUE (library.isDirectory() || library.isSymbolicLink()) << c.what;
+    }
 }
