@@ -4,7 +4,6 @@
 #include "storage/FileBytes.h"
 #include "storage/LinkTarget.h"
 
-#include <cerrno>
 #include <cstring>
 
 namespace LibraryFile
@@ -44,10 +43,11 @@ OnDisk read (const juce::File& file)
         return found;
     if (! file.existsAsFile())
     {
-        // Nothing there yet is an empty library; a path the system cannot
-        // open at all (a loop of links, a folder) is told, not shown as one.
+        // Nothing there yet is an empty library, which a save makes; a path
+        // no save can make a file at (a loop of links, a folder, a ".." past
+        // a folder not made yet) is told, not shown as one.
         const auto followed = LinkTarget::follow (file);
-        if (! followed.wasOk() && followed.error != ENOENT)
+        if (! followed.wasOk())
         {
             found.state = OnDisk::State::cannotOpen;
             found.error = std::strerror (followed.error);

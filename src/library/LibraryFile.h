@@ -40,14 +40,15 @@ struct OnDisk
 {
     enum class State
     {
-        missing,      // no file there yet
+        missing,      // no file there yet: a save makes one
         read,         // an empty file reads as an empty library
         damaged,      // its contents are not a library: no lead tag, over the
                       // size limit, or a record cut short
         cannotOpen    // it could not be read now (no descriptor left, no
                       // permission, an input error), or the path leads the
-                      // system to no file (a folder, a loop of links):
-                      // nothing is known of it
+                      // system to no file (a folder, a loop of links, a
+                      // ".." past a folder not made yet): nothing is
+                      // known of it
     };
     State state = State::missing;
     juce::MemoryBlock bytes;     // the whole file, when read

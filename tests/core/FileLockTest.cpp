@@ -61,6 +61,7 @@ TEST_F (FileLockTest, APathThatLeadsNowhereTakesNoLock)
         { "again.p5_l", "loop.p5_l", "Too many levels of symbolic links" },
         { "past.p5_l", "../Shared/one.p5_l/../one.p5_l", "Not a directory" },
         { "folder.p5_l", "../Shared", "Is a directory" },
+        { "back.p5_l", "later/../one.p5_l", "No such file or directory" },
     };
     for (const auto& c : cases)
         ASSERT_EQ (::symlink (c.leadsTo, folder.getChildFile (c.name).getFullPathName().toRawUTF8()), 0);
@@ -71,6 +72,6 @@ TEST_F (FileLockTest, APathThatLeadsNowhereTakesNoLock)
         EXPECT_EQ (lock.getFailure(), FileLock::Failure::leadsNowhere) << c.name;
         EXPECT_EQ (lock.getReason(), c.reason) << c.name;
     }
-    EXPECT_EQ (fileNamesIn (folder), juce::StringArray ({ "again.p5_l", "folder.p5_l", "loop.p5_l", "past.p5_l" }));
+    EXPECT_EQ (fileNamesIn (folder), juce::StringArray ({ "again.p5_l", "back.p5_l", "folder.p5_l", "loop.p5_l", "past.p5_l" }));
     EXPECT_EQ (fileNamesIn (scratch.getFolder().getChildFile ("Shared")), juce::StringArray ({ "one.p5_l" }));
 }

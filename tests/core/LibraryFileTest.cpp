@@ -408,6 +408,8 @@ TEST_F (LibraryFileTest, WhatTheReaderFindsOnTheDisk)
           },
           State::cannotOpen, 0 },
         { "a link to a file not made yet", [] (const juce::File& f) { ::symlink ("later/lib.p5_l", f.getFullPathName().toRawUTF8()); }, State::missing, 0 },
+        { "a link back out of a folder not made yet",
+          [] (const juce::File& f) { ::symlink ("later/../lib.p5_l", f.getFullPathName().toRawUTF8()); }, State::cannotOpen, 0 },
         { "an empty file", [] (const juce::File& f) { writeBytes (f, {}); }, State::read, 0 },
         { "the tags only", [] (const juce::File& f) { writeBytes (f, libraryFile ({})); }, State::read, 0 },
         { "two records", [&] (const juce::File& f) { writeBytes (f, whole); }, State::read, 2 },
