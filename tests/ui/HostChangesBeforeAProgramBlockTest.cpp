@@ -197,9 +197,8 @@ void prepareRoad (BlockRig& r, Road road)
         r.hub.getProgramGroup().writeSlot (kChosenPreset, chosen);
     };
 
-    // What a read finds: a program whose queued change shows (not in the library either).
-    if (reads (road))
-        r.hub.setEditBuffer (factorySlot (2, 5));
+    // A program being edited on which each queued change shows (and not in the library).
+    r.hub.setEditBuffer (factorySlot (2, 5));
 
     switch (road)
     {
@@ -484,7 +483,10 @@ void expectEachQueuedChangeBeforeTheEditBufferIsReplaced (const Roads& roads)
             if (reads (road) && c.programByte >= 0)
                 expected[(size_t) c.programByte] = 0;
             if (c.programByte >= 0)
-                ASSERT_NE (r.hub.getEditBufferByte (c.programByte), passedOver ? expected[(size_t) c.programByte] : 0);
+            {
+                ASSERT_NE (r.hub.getEditBufferByte (c.programByte), 0) << "the queued value";
+                ASSERT_NE (r.hub.getEditBufferByte (c.programByte), expected[(size_t) c.programByte]);
+            }
 
             const int location = locationSelectedBy (road) >= 0 ? locationSelectedBy (road) : c.host == 0 ? 41 : startLocation;
             auto sent = passedOver ? std::vector<Bytes>() : c.sent;
