@@ -57,8 +57,8 @@ void BankViewActions::showMenu (juce::PopupMenu menu, juce::Component& button, v
 void BankViewActions::selectGroup()
 {
     // A group button always switches the synthesizer to that group's current
-    // slot, whatever "Use Loaded Data" says.
-    // One replacement: a program number the host queued before lands first.
+    // slot, whatever "Use Loaded Data" says: the group and the program as one
+    // replacement, after a program number the host queued before.
     auto& grid = view.getGrid();
     hub.afterQueuedHostChanges (MidiCntrState::QueuedHostChanges::passOverProgramParameters, [&] {
         if (grid.getMode() == QelGrid::kGroupMode)
@@ -73,7 +73,10 @@ void BankViewActions::gridCellSelected (QelGrid* grid)
     const int group = grid->getSelectedGroup();
     const int slot = grid->getSelectedSlot();
     if (grid->getMessageCode() != QelGrid::kCellSelected)
-        return hub.setCurrentLocation (group, slot);
+    {
+        hub.setCurrentLocation (group, slot);
+        return;
+    }
 
     // The location and the program as one replacement.
     hub.afterQueuedHostChanges (MidiCntrState::QueuedHostChanges::passOverProgramParameters, [&] {

@@ -70,8 +70,10 @@ public:
     // passed over, never applied (what replaces the edit buffer brings them
     // back), and every other change (the program number, controllers,
     // pressures, pitch bend) is applied first; without it every queued
-    // change is applied first. Set before any thread uses the hub; never
-    // run from the MIDI input thread, nor with any of the hub's locks held.
+    // change is applied first. Set once, before the worker or an editor
+    // uses the hub. Never taken on the MIDI input thread (the synthesizer's
+    // own roads take no turn), nor with any of the hub's locks held: the
+    // order's own lock comes before them all.
     using HostChangeOrder = std::function<void (bool replacesEditBuffer, const std::function<void()>& work)>;
     void setHostChangeOrder (HostChangeOrder order) { hostChangeOrder = std::move (order); }
     enum class QueuedHostChanges { applyFirst, passOverProgramParameters };

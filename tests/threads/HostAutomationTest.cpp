@@ -617,7 +617,9 @@ TEST (HostAutomation, HostChangesQueuedBeforeTheSynthesizersOwnProgramApplyAfter
         EXPECT_EQ (rig.synth.getEditBuffer()[17], kCutoffQueued);
         EXPECT_FLOAT_EQ (processor.getParameters()[kCutoffHost]->getValue(), (float) kCutoffQueued / 120.0f);
         if (c.road != Road::editBufferDump)
+        {
             EXPECT_EQ (rig.hub.getCurrentLocation(), kGroup * 40 + kSlot);
+        }
         processor.releaseResources();
     }
 }

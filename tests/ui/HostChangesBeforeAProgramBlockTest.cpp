@@ -477,9 +477,13 @@ void expectEachQueuedChangeBeforeTheEditBufferIsReplaced (const Roads& roads)
             ASSERT_NE (r.hub.getEditBuffer(), selectedByProgram);
             auto expected = reads (road) ? r.hub.getEditBuffer() : chosenBy (r, road);
             if (! reads (road))
+            {
                 ASSERT_NE (expected, selectedByProgram);
+            }
             else if (c.programChange)
+            {
                 expected = selectedByProgram;
+            }
             if (reads (road) && c.programByte >= 0)
                 expected[(size_t) c.programByte] = 0;
             if (c.programByte >= 0)
