@@ -55,7 +55,17 @@ bool HostChangeWorker::isInTurnOnThisThread() const
 
 void HostChangeWorker::applyAtOnce (int index, int value)
 {
+    if (isInTurnOnThisThread())
+    {
+        apply (index, value);
+        return;
+    }
+
+    // Every change queued so far was made before this one: they apply first,
+    // and none meanwhile (a program this change selects is the last word).
+    const juce::ScopedLock sl (applyLock);
     const InTurn inTurn (*this);
+    queue.drain (apply);
     apply (index, value);
 }
 

@@ -43,7 +43,9 @@ public:
     // being applied, and may replace what the changes would have written.
     const juce::CriticalSection& getApplyLock() const { return applyLock; }
     // Applies one change at once on the calling thread, without queueing it
-    // (a change the host makes on the message thread).
+    // (a change the host makes on the message thread), after every change
+    // queued before it, in one turn: a program it selects is never followed
+    // by a change the host made earlier. Inside a turn it simply applies.
     void applyAtOnce (int index, int value);
     // Whether a restore replaces the value of the host parameter at index.
     using Replaces = std::function<bool (int index)>;

@@ -85,16 +85,20 @@ TEST (HostChangeWorkerTurn, ARestoreInsideARestoreLeavesWhatCameMeanwhileForAfte
     EXPECT_EQ (t.events, (std::vector<std::string> { "outer", "inner", "19=9", "123=5" }));
 }
 
-// A change applied at once (the host's own on the message thread) is a turn
-// of its own too: the restore it starts leaves the queue to the worker.
-TEST (HostChangeWorkerTurn, AChangeAppliedAtOnceLeavesTheQueueAlone)
+// A change applied at once (the host's own on the message thread) was made
+// after every change queued so far: they apply first, in one turn with it,
+// and the restore it starts (a program selected) runs in its place.
+TEST (HostChangeWorkerTurn, AChangeAppliedAtOnceComesAfterWhatWasQueuedBefore)
 {
     Turns t;
     t.worker.append (kCutoff, 7);
+    t.worker.append (kSustain, 1);
     t.worker.applyAtOnce (kSelects, 41);
-    EXPECT_EQ (t.events, (std::vector<std::string> { "0=41", "selected" }));
-    EXPECT_FALSE (t.worker.waitUntilIdle (0));
+    EXPECT_EQ (t.events, (std::vector<std::string> { "19=7", "123=1", "0=41", "selected" }));
+    EXPECT_TRUE (t.worker.waitUntilIdle (0));
 
-    t.worker.applyPendingNow();
-    EXPECT_EQ (t.events, (std::vector<std::string> { "0=41", "selected", "19=7" }));
+    // Inside a turn (a change being applied) it applies in its place.
+    t.worker.append (kCutoff, 9);
+    t.restore ("outer", [&t] { t.worker.applyAtOnce (kSustain, 0); });
+    EXPECT_EQ (t.events, (std::vector<std::string> { "19=7", "123=1", "0=41", "selected", "outer", "123=0" }));
 }

@@ -623,3 +623,58 @@ TEST (HostAutomation, HostChangesQueuedBeforeTheSynthesizersOwnProgramApplyAfter
         processor.releaseResources();
     }
 }
+
+TEST (HostAutomation, TheHostsProgramOnTheMessageThreadLandsAfterWhatItQueuedBefore)
+{
+    // The host sets FILTER CUTOFF and CC# 64 from its audio thread (queued,
+    // the worker held), then PROGRAM on the message thread, where it applies
+    // at once. In the host's order the two come first: with program change
+    // on, the program selected is the group's program as stored, and the
+    // synthesizer (channel 5) hears the controller before the selection;
+    // with it off, the location alone moves.
+    struct Case { const char* what; bool programChange; };
+    const Case cases[] = { { "program change on", true }, { "program change off", false } };
+    constexpr int kCutoffHost = 19, kSustainHost = 123, kCutoffQueued = 7;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ProcessorRig rig;
+        auto& processor = rig.processor;
+        rig.hub.setMidiChannel (5);
+        rig.hub.setProgramChangeOption (c.programChange);
+        processor.prepareToPlay (48000.0, 256);
+        const auto selected = rig.hub.getGroupSlot (1, 1);
+        ASSERT_NE (selected[17], kCutoffQueued);
+        ASSERT_NE (rig.hub.getEditBufferByte (17), kCutoffQueued);
+        ASSERT_TRUE (juce::MessageManager::existsAndIsCurrentThread());
+
+        {
+            const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
+            std::thread audio ([&processor] {
+                processor.getParameters()[kCutoffHost]->setValue ((float) kCutoffQueued / 120.0f);
+                processor.getParameters()[kSustainHost]->setValue (1.0f);
+            });
+            audio.join();
+            ASSERT_FALSE (processor.waitUntilHostChangesApplied (0));
+
+            processor.getParameters()[0]->setValue (41.0f / 399.0f);
+        }
+        ASSERT_TRUE (rig.settle());
+
+        auto sent = join<Bytes> ({ fullNrpn (5, 17, kCutoffQueued), { { 0xB4, 64, 127 } } });
+        if (c.programChange)
+        {
+            sent.push_back ({ 0xB4, 32, 1 });
+            sent.push_back ({ 0xC4, 1 });
+            EXPECT_EQ (rig.hub.getEditBuffer(), selected) << "the program the host chose, as stored";
+        }
+        else
+        {
+            EXPECT_EQ (rig.hub.getEditBufferByte (17), kCutoffQueued);
+        }
+        EXPECT_EQ (rig.synth.received(), sent);
+        EXPECT_EQ (rig.hub.getCurrentLocation(), 41);
+        processor.releaseResources();
+    }
+}
