@@ -582,3 +582,51 @@ TEST (HostChangesBeforeAProgramBlock, WhatIsReadFromTheEditBufferHoldsEveryQueue
                                                            { Road::writeProgram, "WRITE" },
                                                            { Road::addCurrent, "LIBRARY's ADD CURRENT" } });
 }
+
+// ADD CURRENT asks whether the library has the program being edited: the
+// one with every queued host change, which is the one it would add.
+TEST (HostChangesBeforeAProgramBlock, AddCurrentLooksForTheEditBufferWithTheQueuedChanges)
+{
+    constexpr int kCutoffHost = 19, kCutoffQueued = 7;
+    struct Case { const char* what; bool libraryHasTheChange; };
+    const Case cases[] = { { "the library holds the program with the change", true },
+                           { "the library holds it as it was before the change", false } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        BlockRig r;
+        r.startAudio();
+        const auto inLibrary = factorySlot (kChosenGroup, kChosenSlot);   // row 2 of the library
+        ASSERT_NE (inLibrary[17], kCutoffQueued);
+        auto other = inLibrary;
+        other[17] = (juce::uint8) kCutoffQueued;
+        r.hub.setEditBuffer (c.libraryHasTheChange ? other : inLibrary);
+        const float queued = (float) (c.libraryHasTheChange ? inLibrary[17] : kCutoffQueued) / 120.0f;
+        const int size = r.library.getList().getModel().size();
+
+        {
+            const juce::ScopedLock holdingTheWorker (r.processor.getHostChangeLock());
+            r.setFromAnotherThread (kCutoffHost, queued);
+            ASSERT_FALSE (r.processor.waitUntilHostChangesApplied (0));
+            r.library.getButtons().get (LibClass::kAddCurrent).click();
+        }
+
+        auto* box = r.library.getDialog().getBox();
+        ASSERT_NE (box, nullptr);
+        if (c.libraryHasTheChange)
+        {
+            EXPECT_TRUE (box->getPrompt().endsWith ("Program already exists in the library.")) << box->getPrompt();
+            EXPECT_FALSE (box->getButton (TextInputCont::kOkId).isVisible());
+        }
+        else
+        {
+            EXPECT_EQ (box->getPrompt(), "Program name:");
+            box->getNameField().setText ("Added");
+            box->getButton (TextInputCont::kOkId).click();
+            const auto& model = r.library.getList().getModel();
+            ASSERT_EQ (model.size(), size + 1);
+            EXPECT_EQ (recordBlockGetRecord (model.getRecords(), size)[17], kCutoffQueued);
+        }
+        r.processor.releaseResources();
+    }
+}
