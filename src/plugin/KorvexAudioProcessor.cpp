@@ -247,8 +247,9 @@ bool KorvexAudioProcessor::shouldQueueHostChange (int h) const
 {
     // Off the message thread (the audio thread above all) every change
     // queues once the worker runs. On the message thread a change applies at
-    // once, unless the same parameter still has one queued: then it queues
-    // behind it, so that no value overtakes an earlier one.
+    // once, after every change queued before it, unless the same parameter
+    // still has one queued: then it queues behind it, so that no value
+    // overtakes an earlier one.
     if (! hostChanges.isRunning())
         return false;
     int queued = 0;
