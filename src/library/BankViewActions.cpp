@@ -57,11 +57,14 @@ void BankViewActions::showMenu (juce::PopupMenu menu, juce::Component& button, v
 void BankViewActions::selectGroup()
 {
     // A group button always switches the synthesizer to that group's current
-    // slot, whatever "Use Loaded Data" says.
+    // slot, whatever "Use Loaded Data" says: the group and the program as one
+    // replacement, after a program number the host queued before.
     auto& grid = view.getGrid();
-    if (grid.getMode() == QelGrid::kGroupMode)
-        hub.setCurrentGroup (grid.getModeValue());
-    hub.selectProgram (hub.getCurrentGroup() * kSlotsPerGroup + hub.getCurrentSlot(), true, true);
+    hub.afterQueuedHostChanges (MidiCntrState::QueuedHostChanges::passOverProgramParameters, [&] {
+        if (grid.getMode() == QelGrid::kGroupMode)
+            hub.setCurrentGroup (grid.getModeValue());
+        hub.selectProgram (hub.getCurrentGroup() * kSlotsPerGroup + hub.getCurrentSlot(), true, true);
+    });
     view.refreshGrid();
 }
 
@@ -69,15 +72,20 @@ void BankViewActions::gridCellSelected (QelGrid* grid)
 {
     const int group = grid->getSelectedGroup();
     const int slot = grid->getSelectedSlot();
-    hub.setCurrentLocation (group, slot);
-
     if (grid->getMessageCode() != QelGrid::kCellSelected)
+    {
+        hub.setCurrentLocation (group, slot);
         return;
+    }
 
-    if (hub.getUseLoadedData())
-        hub.storeProgram (false, group, slot, hub.getGroupSlot (group, slot));
-    else
-        hub.selectProgram (group * kSlotsPerGroup + slot, true, true);
+    // The location and the program as one replacement.
+    hub.afterQueuedHostChanges (MidiCntrState::QueuedHostChanges::passOverProgramParameters, [&] {
+        hub.setCurrentLocation (group, slot);
+        if (hub.getUseLoadedData())
+            hub.storeProgram (false, group, slot, hub.getGroupSlot (group, slot));
+        else
+            hub.selectProgram (group * kSlotsPerGroup + slot, true, true);
+    });
 }
 
 void BankViewActions::presetsChosen (int id)

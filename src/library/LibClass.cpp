@@ -117,11 +117,10 @@ void LibClass::askDelete()
 void LibClass::askAddCurrent()
 {
     auto& hub = processor.getHub();
-    ProgramRecord current;
+    const auto current = hub.getEditBuffer();
     juce::String name;
     {
         const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
-        current = hub.getProgramGroup().getCurrent();
         name = hub.getProgramGroup().getCurrentName().trimEnd();
     }
 

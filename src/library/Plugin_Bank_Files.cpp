@@ -84,13 +84,21 @@ void Plugin_Bank::loadBankFile (const juce::String& path)
     if (! PresetFiles::isBankFile (bytes))
         return dialog.tell (fileNameOf (path) + " is not a preset bank file.");
 
-    processor.setStateInformation (bytes.getData(), (int) bytes.getSize());
-
     // A whole bank brings back the program that was being edited (and its
     // index) as the edit buffer; one of the forty programs only leaves the
-    // current preset, whose loaded program the edit buffer then takes.
-    if (bytes.getSize() < (size_t) StateBlocks::kBankIndexOffset)
-        presetsReplaced (kSlotsPerGroup);
+    // current preset, whose loaded program the edit buffer then takes: the
+    // bank and that reload are one replacement of the edit buffer.
+    if (StateBlocks::bankReplacesEditBuffer ((int) bytes.getSize()))
+    {
+        processor.setStateInformation (bytes.getData(), (int) bytes.getSize());
+    }
+    else
+    {
+        processor.getHub().afterQueuedHostChanges (MidiCntrState::QueuedHostChanges::passOverProgramParameters, [&] {
+            processor.setStateInformation (bytes.getData(), (int) bytes.getSize());
+            presetsReplaced (kSlotsPerGroup);
+        });
+    }
     list.followHostProgram();
 }
 

@@ -101,16 +101,22 @@ bool WriteSnd::writeToSynth()
     const int group = display.getGroup();
     const int slot = display.getProgram();
 
-    auto record = hub.getEditBuffer();
-    ProgramName::write (record.data() + kNameOffset, display.getName());
-    record[kCategoryByte] = (juce::uint8) display.getCategoryIndex();
+    // The program written is the edit buffer with every host change queued
+    // before WRITE, and none lands between reading it and storing it back.
+    bool written = false;
+    hub.afterQueuedHostChanges (MidiCntrState::QueuedHostChanges::applyFirst, [&] {
+        auto record = hub.getEditBuffer();
+        ProgramName::write (record.data() + kNameOffset, display.getName());
+        record[kCategoryByte] = (juce::uint8) display.getCategoryIndex();
 
-    if (! hub.writeProgram (group, slot, record))
-        return false;
+        written = hub.writeProgram (group, slot, record);
+        if (! written)
+            return;
 
-    hub.setCurrentLocation (group, slot);
-    hub.storeProgram (false, group, slot, record);
-    return true;
+        hub.setCurrentLocation (group, slot);
+        hub.storeProgram (false, group, slot, record);
+    });
+    return written;
 }
 
 void WriteSnd::qelButtonClicked (QelBut* button, int)

@@ -1,5 +1,23 @@
 #include "plugin/HostChangeWorker.h"
 
+namespace
+{
+// The worker whose change or restore the thread is in, if any.
+thread_local const HostChangeWorker* workerInTurn = nullptr;
+} // namespace
+
+// Marks the calling thread as in this worker's turn for its lifetime.
+class HostChangeWorker::InTurn
+{
+public:
+    explicit InTurn (const HostChangeWorker& worker) : previous (workerInTurn) { workerInTurn = &worker; }
+    ~InTurn() { workerInTurn = previous; }
+
+private:
+    const HostChangeWorker* previous;
+    JUCE_DECLARE_NON_COPYABLE (InTurn)
+};
+
 HostChangeWorker::HostChangeWorker (int numParameters, Apply applyChange)
     : juce::Thread ("Host changes"),
       queue (numParameters, kRingCapacity),
@@ -30,16 +48,48 @@ void HostChangeWorker::stop()
     applyPendingNow();
 }
 
+bool HostChangeWorker::isInTurnOnThisThread() const
+{
+    return workerInTurn == this;
+}
+
+void HostChangeWorker::applyAtOnce (int index, int value)
+{
+    if (isInTurnOnThisThread())
+    {
+        apply (index, value);
+        return;
+    }
+
+    // Every change queued so far was made before this one: they apply first,
+    // and none meanwhile (a program this change selects is the last word).
+    const juce::ScopedLock sl (applyLock);
+    const InTurn inTurn (*this);
+    queue.drain (apply);
+    apply (index, value);
+}
+
 void HostChangeWorker::applyPendingNow()
 {
+    if (isInTurnOnThisThread())
+        return;
+
     // The lock also makes whoever drains the queue's one consumer at a time.
     const juce::ScopedLock sl (applyLock);
+    const InTurn inTurn (*this);
     queue.drain (apply);
 }
 
 void HostChangeWorker::restoreOverPending (const Replaces& replaces, const std::function<void()>& restore)
 {
+    if (isInTurnOnThisThread())
+    {
+        restore();
+        return;
+    }
+
     const juce::ScopedLock sl (applyLock);
+    const InTurn inTurn (*this);
     queue.drain ([&] (int index, int value) {
         if (! replaces (index))
             apply (index, value);

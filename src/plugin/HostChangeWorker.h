@@ -42,6 +42,11 @@ public:
     // Held while changes are applied. A thread holding it knows no change is
     // being applied, and may replace what the changes would have written.
     const juce::CriticalSection& getApplyLock() const { return applyLock; }
+    // Applies one change at once on the calling thread, without queueing it
+    // (a change the host makes on the message thread), after every change
+    // queued before it, in one turn: a program it selects is never followed
+    // by a change the host made earlier. Inside a turn it simply applies.
+    void applyAtOnce (int index, int value);
     // Whether a restore replaces the value of the host parameter at index.
     using Replaces = std::function<bool (int index)>;
     // Lands `restore` after every change queued so far, with none applied
@@ -51,11 +56,20 @@ public:
     // reads as set before the restore lands). Changes queued from then on
     // apply after it. Only for a restore that takes place: one refused must
     // leave the queue to the worker.
+    //
+    // Called again from inside a change being applied or a restore running
+    // on this thread (a host PROGRAM change selects a program, a restore
+    // sets the location), the restore simply runs: the outer call has taken
+    // its turn, and the queue must not be drained from inside its own drain.
     void restoreOverPending (const Replaces& replaces, const std::function<void()>& restore);
-    // Applies on the calling thread what is queued so far.
+    // Applies on the calling thread what is queued so far (nothing more from
+    // inside a change or restore of this worker on this thread).
     void applyPendingNow();
 
 private:
+    class InTurn;
+    // This thread is applying a change or running a restore of this worker.
+    bool isInTurnOnThisThread() const;
     void run() override;
 
     static constexpr int kRingCapacity = 4096;

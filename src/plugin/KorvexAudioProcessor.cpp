@@ -44,6 +44,12 @@ KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
 {
     hub.addChangeListener (this);
     hub.addStateListener (this);
+    // What the plug-in itself does with the edit buffer takes its turn with
+    // the queued host changes, as a restore does.
+    hub.setHostChangeOrder ([this] (bool replacesEditBuffer, const std::function<void()>& work) {
+        hostChanges.restoreOverPending ([this, replacesEditBuffer] (int h) { return replacesEditBuffer && isEditBufferParameter (h); },
+                                        work);
+    });
     // Read only when an editor's keys ask, so nothing here touches the screen.
     hub.getComputerKeyPlayer().setKeyDownQuery (SystemKeys::letterIsDown);
 
@@ -62,6 +68,7 @@ KorvexAudioProcessor::~KorvexAudioProcessor()
 {
     // What the host set last still reaches the edit buffer and the synthesizer.
     hostChanges.stop();
+    hub.setHostChangeOrder (nullptr);
     stopTimer();
     cancelPendingUpdate();
     hub.removeStateListener (this);
@@ -233,15 +240,16 @@ void KorvexAudioProcessor::setParameter (int h, float x)
     if (shouldQueueHostChange (h))
         hostChanges.append (h, v);
     else
-        applyHostValue (h, v);
+        hostChanges.applyAtOnce (h, v);
 }
 
 bool KorvexAudioProcessor::shouldQueueHostChange (int h) const
 {
     // Off the message thread (the audio thread above all) every change
     // queues once the worker runs. On the message thread a change applies at
-    // once, unless the same parameter still has one queued: then it queues
-    // behind it, so that no value overtakes an earlier one.
+    // once, after every change queued before it, unless the same parameter
+    // still has one queued: then it queues behind it, so that no value
+    // overtakes an earlier one.
     if (! hostChanges.isRunning())
         return false;
     int queued = 0;

@@ -139,7 +139,9 @@ private:
     int appliedValue (int id) const;
     bool shouldQueueHostChange (int h) const;
     // A host parameter change with its value v: what setParameter does at once
-    // on the message thread, and the worker does for the other threads.
+    // on the message thread, and the worker does for the other threads. The
+    // program it may select takes no turn of its own against the queued host
+    // changes: it is one of them, in the host's order.
     void applyHostValue (int h, int v);
     HostParameter& hostParameter (int h) const;
 

@@ -101,13 +101,33 @@ Bank_Program* MidiCntrState::getGroup (int k) const
     return juce::isPositiveAndBelow (k, kNumGroups) ? groups[k] : nullptr;
 }
 
+void MidiCntrState::afterQueuedHostChanges (QueuedHostChanges queued, const std::function<void()>& work) const
+{
+    if (hostChangeOrder)
+        hostChangeOrder (queued == QueuedHostChanges::passOverProgramParameters, work);
+    else
+        work();
+}
+
 ProgramRecord MidiCntrState::getEditBuffer() const
+{
+    ProgramRecord record;
+    afterQueuedHostChanges (QueuedHostChanges::applyFirst, [&] { record = editBufferNow(); });
+    return record;
+}
+
+ProgramRecord MidiCntrState::editBufferNow() const
 {
     const ProgramLock::ScopedLockType sl (programLock);
     return programGroup->getCurrent();
 }
 
 void MidiCntrState::setEditBuffer (const ProgramRecord& record)
+{
+    afterQueuedHostChanges (QueuedHostChanges::passOverProgramParameters, [&] { setEditBufferNow (record); });
+}
+
+void MidiCntrState::setEditBufferNow (const ProgramRecord& record)
 {
     const ProgramLock::ScopedLockType sl (programLock);
     programGroup->setCurrent (record);
@@ -159,8 +179,9 @@ void MidiCntrState::setGroupSlot (int group, int slot, const ProgramRecord& reco
 
 void MidiCntrState::setCurrentLocation (int group, int slot)
 {
-    if (locationInRange (group, slot))
-        currentLocation.store (group * kSlotsPerGroup + slot);
+    if (! locationInRange (group, slot))
+        return;
+    afterQueuedHostChanges (QueuedHostChanges::applyFirst, [&] { currentLocation.store (group * kSlotsPerGroup + slot); });
 }
 
 void MidiCntrState::setCurrentGroup (int group)
@@ -169,10 +190,12 @@ void MidiCntrState::setCurrentGroup (int group)
         return;
 
     // The slot stays: only the group part of the location changes.
-    auto location = currentLocation.load();
-    while (! currentLocation.compare_exchange_weak (location, group * kSlotsPerGroup + location % kSlotsPerGroup))
-    {
-    }
+    afterQueuedHostChanges (QueuedHostChanges::applyFirst, [&] {
+        auto location = currentLocation.load();
+        while (! currentLocation.compare_exchange_weak (location, group * kSlotsPerGroup + location % kSlotsPerGroup))
+        {
+        }
+    });
 }
 
 int MidiCntrState::resolveCurrentHostProgram()
@@ -209,18 +232,26 @@ void MidiCntrState::markLoadedLocked (int group, int slot)
 
 void MidiCntrState::reloadEditBuffer()
 {
-    const int index = resolveCurrentHostProgram();
-    {
+    afterQueuedHostChanges (QueuedHostChanges::passOverProgramParameters, [this] {
+        const int index = resolveCurrentHostProgram();
         const ProgramLock::ScopedLockType sl (programLock);
         programGroup->setCurrent (programGroup->getSlot (index));
         loadedLocation.store (-1);
-    }
+    });
     postMessageCode (MessageCode::editBufferLoaded);
 }
 
 void MidiCntrState::selectProgram (int index, bool sendToSynth, bool notifyHost)
 {
     // Ten groups of forty: anything else addresses no slot and is ignored.
+    if (! juce::isPositiveAndBelow (index, kNumLocations))
+        return;
+    afterQueuedHostChanges (QueuedHostChanges::passOverProgramParameters,
+                            [&] { loadProgram (index, sendToSynth, notifyHost); });
+}
+
+void MidiCntrState::loadProgram (int index, bool sendToSynth, bool notifyHost)
+{
     if (! juce::isPositiveAndBelow (index, kNumLocations))
         return;
 

@@ -61,7 +61,33 @@ public:
     Bank_Program* getGroup (int k) const;
     Bank_Program& getProgramGroup() const { return *programGroup; }
 
+    // ---- the plug-in's own work on the edit buffer against queued host changes ----
+    // Host changes may wait in a queue (the processor's) while the plug-in
+    // itself reads or replaces the edit buffer. Whoever queues them sets the
+    // order: `work` runs after every change queued so far, none applied
+    // while it runs (those queued meanwhile apply after it). With
+    // `replacesEditBuffer` the queued changes of the program parameters are
+    // passed over, never applied (what replaces the edit buffer brings them
+    // back), and every other change (the program number, controllers,
+    // pressures, pitch bend) is applied first; without it every queued
+    // change is applied first. Set once, before the worker or an editor
+    // uses the hub. Never taken on the MIDI input thread (the synthesizer's
+    // own roads take no turn), nor with any of the hub's locks held: the
+    // order's own lock comes before them all.
+    using HostChangeOrder = std::function<void (bool replacesEditBuffer, const std::function<void()>& work)>;
+    void setHostChangeOrder (HostChangeOrder order) { hostChangeOrder = std::move (order); }
+    enum class QueuedHostChanges { applyFirst, passOverProgramParameters };
+    // The one place the plug-in's own reads and replacements take their turn
+    // (with no order set, `work` simply runs). The hub's own roads below use
+    // it; a caller whose replacement takes more than one of them (a location,
+    // then a program) runs them inside one turn.
+    void afterQueuedHostChanges (QueuedHostChanges queued, const std::function<void()>& work) const;
+
+    // Holds every host change queued before it.
     ProgramRecord getEditBuffer() const;
+    // The plug-in's own replacement: passes over the queued host changes of
+    // the program parameters (as do storeProgram into the edit buffer,
+    // reloadEditBuffer and selectProgram).
     void setEditBuffer (const ProgramRecord& record);
     int getEditBufferByte (int i) const;
     void setEditBufferByte (int i, int value);
@@ -76,6 +102,8 @@ public:
     int getCurrentGroup() const { return currentLocation.load() / kSlotsPerGroup; }
     int getCurrentSlot() const { return currentLocation.load() % kSlotsPerGroup; }
     int getCurrentLocation() const { return currentLocation.load(); }   // group * 40 + slot
+    // The plug-in's own location: after every queued host change (a program
+    // number queued before never replaces it).
     void setCurrentLocation (int group, int slot);
     void setCurrentGroup (int group);
 
@@ -95,7 +123,9 @@ public:
     void storeProgram (bool toGroup, int group, int slot, const ProgramRecord& record);
     // The slot of the current host program replaces the edit buffer.
     void reloadEditBuffer();
-    // Loads group slot index (0-399) into the edit buffer.
+    // Loads group slot index (0-399) into the edit buffer: the plug-in's own
+    // selection (a program change from the synthesizer takes no turn: the
+    // changes queued before it apply after it, on the synthesizer too).
     void selectProgram (int index, bool sendToSynth, bool notifyHost);
 
     // ---- settings ----------------------------------------------------------
@@ -242,6 +272,11 @@ private:
     bool locationInRange (int group, int slot) const;
     // The edit buffer now holds the program of this location. Under the program lock.
     void markLoadedLocked (int group, int slot);
+    // The edit buffer as it is, and replaced, with no turn taken: the
+    // synthesizer's own roads and the inside of the plug-in's.
+    ProgramRecord editBufferNow() const;
+    void setEditBufferNow (const ProgramRecord& record);
+    void loadProgram (int index, bool sendToSynth, bool notifyHost);
     void handleProgramDump (const juce::uint8* data, int size);
     void handleGlobalDump (const juce::uint8* data, int size);
     void storeReceivedProgram (int bank, int prog, const ProgramRecord& record, const ReceiveConversation::Dump& dump);
@@ -308,6 +343,7 @@ private:
     juce::MidiBuffer queuedNotes;
 
     std::unique_ptr<ComputerKeyPlayer> computerKeys;
+    HostChangeOrder hostChangeOrder;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
 };

@@ -164,5 +164,7 @@ void MidiCntrState::handleProgramChange (int bank, int program)
     if (! juce::isPositiveAndBelow (index, kNumLocations) || index == getLoadedLocation())
         return;
 
-    selectProgram (index, false, programChangeOption.load());
+    // The synthesizer's own selection, which it holds already: host changes
+    // still queued apply after it, here and on the synthesizer alike.
+    loadProgram (index, false, programChangeOption.load());
 }

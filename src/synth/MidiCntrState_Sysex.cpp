@@ -148,7 +148,8 @@ void MidiCntrState::handleProgramDump (const juce::uint8* data, int size)
     {
         if (size < Sysex::kEditBufferDumpSize)
             return;
-        setEditBuffer (unpackSevenBit (data + Sysex::kEditBufferDumpDataOffset));
+        // The synthesizer's own edit buffer: host changes still queued apply after it.
+        setEditBufferNow (unpackSevenBit (data + Sysex::kEditBufferDumpDataOffset));
         postMessageCode (MessageCode::editBufferLoaded);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "plugin/StateBlocks.h"
 #include "support/ExpectedCodes.h"
+#include "support/FactorySlots.h"
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
 #include "ui/panel/EditSurface.h"
@@ -531,6 +532,149 @@ TEST (HostAutomation, ABlockTakenHoldsTheHostChangesQueuedBeforeIt)
         EXPECT_EQ (static_cast<const juce::uint8*> (block.getData())[c.cutoffAt], kCutoffQueued);
         ASSERT_TRUE (rig.settle());
         EXPECT_EQ (rig.synth.received(), fullNrpn (5, 17, kCutoffQueued)) << "sent once";
+        processor.releaseResources();
+    }
+}
+
+TEST (HostAutomation, HostChangesQueuedBeforeTheSynthesizersOwnProgramApplyAfterIt)
+{
+    // The synthesizer (channel 5) loads a program of its own: the user
+    // selects one on its panel (bank select, then program change), or it
+    // sends one as a program or edit-buffer dump. It holds that program
+    // already, so the host changes queued before it (the worker held) are
+    // none of them passed over: each reaches the edit buffer and the
+    // synthesizer after it. The MIDI input thread never waits for the
+    // worker meanwhile.
+    enum class Road { programChange, programDump, editBufferDump };
+    struct Case { const char* what; Road road; };
+    const Case cases[] = { { "bank select and program change", Road::programChange },
+                           { "a program dump from its panel", Road::programDump },
+                           { "an edit-buffer dump", Road::editBufferDump } };
+    constexpr int kGroup = 2, kSlot = 9, kCutoffHost = 19, kSustainHost = 123, kCutoffQueued = 7;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ProcessorRig rig;
+        auto& processor = rig.processor;
+        rig.hub.setMidiChannel (5);
+        rig.synth.setGlobal (2, 5);
+        rig.hub.setProgramChangeOption (true);
+        rig.synth.setProgram (kGroup * 40 + kSlot, factorySlot (4, 3));
+        processor.prepareToPlay (48000.0, 256);
+
+        ProgramRecord loaded;
+        switch (c.road)
+        {
+            case Road::programChange:  loaded = rig.hub.getGroupSlot (kGroup, kSlot); break;
+            case Road::programDump:    loaded = factorySlot (4, 3); break;
+            case Road::editBufferDump: loaded = rig.synth.getEditBuffer(); break;
+        }
+        ASSERT_NE (loaded, rig.hub.getEditBuffer());
+        ASSERT_NE (loaded[17], kCutoffQueued);
+
+        bool returned = false;
+        std::future<void> synthesizer;
+        {
+            const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
+            std::thread host ([&processor] {
+                processor.getParameters()[kCutoffHost]->setValue ((float) kCutoffQueued / 120.0f);
+                processor.getParameters()[kSustainHost]->setValue (1.0f);
+            });
+            host.join();
+
+            synthesizer = std::async (std::launch::async, [&rig, &c] {
+                if (c.road == Road::programChange)
+                {
+                    rig.synth.sendControlChange (32, kGroup);
+                    rig.synth.sendProgramChange (kSlot);
+                }
+                else if (c.road == Road::programDump)
+                {
+                    rig.synth.sendProgramDump (kGroup, kSlot);
+                }
+                else
+                {
+                    rig.synth.sendEditBufferDump();
+                }
+            });
+            returned = synthesizer.wait_for (std::chrono::milliseconds (kCeilingMs)) == std::future_status::ready;
+            if (returned)
+            {
+                EXPECT_EQ (rig.hub.getEditBufferByte (17), loaded[17]) << "the synthesizer's program is loaded";
+                EXPECT_FALSE (processor.waitUntilHostChangesApplied (0)) << "the host's changes wait for the worker";
+                EXPECT_TRUE (rig.synth.received().empty());
+            }
+        }
+        synthesizer.get();
+        ASSERT_TRUE (returned) << "the MIDI input thread waited for the worker";
+
+        ASSERT_TRUE (rig.settle());
+        auto expected = loaded;
+        expected[17] = (juce::uint8) kCutoffQueued;
+        EXPECT_EQ (rig.hub.getEditBuffer(), expected) << "the queued change applies after the program";
+        EXPECT_EQ (rig.synth.received(), join<Bytes> ({ fullNrpn (5, 17, kCutoffQueued), { { 0xB4, 64, 127 } } }));
+        EXPECT_EQ (rig.synth.getEditBuffer()[17], kCutoffQueued);
+        EXPECT_FLOAT_EQ (processor.getParameters()[kCutoffHost]->getValue(), (float) kCutoffQueued / 120.0f);
+        if (c.road != Road::editBufferDump)
+        {
+            EXPECT_EQ (rig.hub.getCurrentLocation(), kGroup * 40 + kSlot);
+        }
+        processor.releaseResources();
+    }
+}
+
+TEST (HostAutomation, TheHostsProgramOnTheMessageThreadLandsAfterWhatItQueuedBefore)
+{
+    // The host sets FILTER CUTOFF and CC# 64 from its audio thread (queued,
+    // the worker held), then PROGRAM on the message thread, where it applies
+    // at once. In the host's order the two come first: with program change
+    // on, the program selected is the group's program as stored, and the
+    // synthesizer (channel 5) hears the controller before the selection;
+    // with it off, the location alone moves.
+    struct Case { const char* what; bool programChange; };
+    const Case cases[] = { { "program change on", true }, { "program change off", false } };
+    constexpr int kCutoffHost = 19, kSustainHost = 123, kCutoffQueued = 7;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ProcessorRig rig;
+        auto& processor = rig.processor;
+        rig.hub.setMidiChannel (5);
+        rig.hub.setProgramChangeOption (c.programChange);
+        processor.prepareToPlay (48000.0, 256);
+        const auto selected = rig.hub.getGroupSlot (1, 1);
+        ASSERT_NE (selected[17], kCutoffQueued);
+        ASSERT_NE (rig.hub.getEditBufferByte (17), kCutoffQueued);
+        ASSERT_TRUE (juce::MessageManager::existsAndIsCurrentThread());
+
+        {
+            const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
+            std::thread audio ([&processor] {
+                processor.getParameters()[kCutoffHost]->setValue ((float) kCutoffQueued / 120.0f);
+                processor.getParameters()[kSustainHost]->setValue (1.0f);
+            });
+            audio.join();
+            ASSERT_FALSE (processor.waitUntilHostChangesApplied (0));
+
+            processor.getParameters()[0]->setValue (41.0f / 399.0f);
+        }
+        ASSERT_TRUE (rig.settle());
+
+        auto sent = join<Bytes> ({ fullNrpn (5, 17, kCutoffQueued), { { 0xB4, 64, 127 } } });
+        if (c.programChange)
+        {
+            sent.push_back ({ 0xB4, 32, 1 });
+            sent.push_back ({ 0xC4, 1 });
+            EXPECT_EQ (rig.hub.getEditBuffer(), selected) << "the program the host chose, as stored";
+        }
+        else
+        {
+            EXPECT_EQ (rig.hub.getEditBufferByte (17), kCutoffQueued);
+        }
+        EXPECT_EQ (rig.synth.received(), sent);
+        EXPECT_EQ (rig.hub.getCurrentLocation(), 41);
         processor.releaseResources();
     }
 }

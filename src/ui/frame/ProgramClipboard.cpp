@@ -22,14 +22,19 @@ void ProgramClipboard::pasteInto (MidiCntrState& hub, bool toGroup, int group, i
 
 bool sendCurrentPreset (MidiCntrState& hub)
 {
-    const auto record = hub.getEditBuffer();
-    auto& ports = hub.getPorts();
-    const bool sent = ports.isOutputOpen();
-    if (sent)
-    {
-        const auto dump = packEditBufferDump (record);
-        ports.sendSysex (dump.data(), dump.size());
-    }
+    // The dump holds every host change queued before it, and goes out before
+    // any queued after it: the synthesizer ends with what the edit buffer holds.
+    bool sent = false;
+    hub.afterQueuedHostChanges (MidiCntrState::QueuedHostChanges::applyFirst, [&] {
+        const auto record = hub.getEditBuffer();
+        auto& ports = hub.getPorts();
+        sent = ports.isOutputOpen();
+        if (sent)
+        {
+            const auto dump = packEditBufferDump (record);
+            ports.sendSysex (dump.data(), dump.size());
+        }
+    });
 
     // The edit buffer stays as it is (writing back the copy could undo a
     // change that arrived meanwhile); the views refresh from it.

@@ -95,7 +95,7 @@ void ContainerClass::selectShownProgram()
     const int location = model.getShownLocation();
     if (location < 0)
         return;
-    hub.setCurrentLocation (location / kSlotsPerGroup, location % kSlotsPerGroup);
+    // The location comes with the program, in one replacement.
     hub.selectProgram (location, true, true);
 }
 
