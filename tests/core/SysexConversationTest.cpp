@@ -70,6 +70,60 @@ struct UnsavedEditBeforeAReceive
     HandClock clock { rig.hub };
     ProgramRecord editBuffer;
 };
+
+// The location's program edited on the synthesizer's panel (FILTER CUTOFF
+// moved one step), as it has it now.
+ProgramRecord editOnThePanel (SimulatedSynth& synth, int location)
+{
+    auto program = synth.getProgram (location);
+    program[17] = (juce::uint8) ((program[17] + 1) % 121);
+    synth.setProgram (location, program);
+    return program;
+}
+
+// What the hub must hold as dumps arrive after a receive has ended: its
+// slots, the edit buffer shown and the location, which only a dump that
+// loads moves, and the codes each arrival posts.
+class HeldAsDumpsArrive
+{
+public:
+    HeldAsDumpsArrive (const MidiCntrState& hub, const ProgramRecord& editBuffer, int location)
+        : slots (allSlots (hub)), shown (editBuffer), current (location)
+    {
+    }
+
+    // A program dump that loads: stored at its location, shown, the location current.
+    void programLoads (int location, const ProgramRecord& program)
+    {
+        codes = { ExpectedCode::programStored, ExpectedCode::editBufferLoaded };
+        slots[(size_t) location] = program;
+        shown = program;
+        current = location;
+    }
+
+    // An edit-buffer dump that loads: shown alone.
+    void editBufferLoads (const ProgramRecord& program)
+    {
+        codes = { ExpectedCode::editBufferLoaded };
+        shown = program;
+    }
+
+    // After an arrival: its codes (none unless it loaded), and what the hub holds.
+    void expectHeld (SynthRig& rig, const testing::Message& trace)
+    {
+        EXPECT_EQ (rig.codes(), codes) << trace;
+        EXPECT_EQ (rig.hub.getEditBuffer(), shown) << trace;
+        EXPECT_EQ (rig.hub.getCurrentLocation(), current) << trace;
+        EXPECT_TRUE (allSlots (rig.hub) == slots) << trace;
+        codes.clear();
+    }
+
+private:
+    std::vector<ProgramRecord> slots;
+    ProgramRecord shown;
+    int current;
+    std::vector<MessageCode::Word> codes;
+};
 } // namespace
 
 // Every receive mode, against a synthesizer that answers at once: the groups
@@ -258,9 +312,7 @@ TEST (SysexConversation, ANewReceiveIsNotDisturbedByAnswersToACancelledOne)
         EXPECT_EQ (rig.hub.getCurrentLocation(), 0);
 
         const int awaitedAtCancel = 2 * kSlotsPerGroup + 11;
-        auto program = rig.synth.getProgram (awaitedAtCancel);
-        program[17] = (juce::uint8) ((program[17] + 1) % 121);   // FILTER CUTOFF
-        rig.synth.setProgram (awaitedAtCancel, program);
+        const auto program = editOnThePanel (rig.synth, awaitedAtCancel);
         clock.advance (500);
         rig.synth.sendProgramDump (2, 11);
 
@@ -461,9 +513,7 @@ TEST (SysexConversation, AProgramSentFromThePanelAfterTheReceiveIsASingleDump)
         const int location = 2 * kSlotsPerGroup + c.prog;
         const auto answer = rig.synth.programDump (2, c.prog);
         const auto answered = rig.synth.getProgram (location);
-        auto slots = allSlots (rig.hub);
-        auto shown = editBuffer;
-        int current = 47;
+        HeldAsDumpsArrive held (rig.hub, editBuffer, 47);
 
         juce::uint32 elapsed = 0;
         for (size_t i = 0; i < c.arrivals.size(); ++i)
@@ -477,9 +527,7 @@ TEST (SysexConversation, AProgramSentFromThePanelAfterTheReceiveIsASingleDump)
             switch (a.what)
             {
                 case Sent::panelEdit:
-                    program = rig.synth.getProgram (location);
-                    program[17] = (juce::uint8) ((program[17] + 1) % 121);   // FILTER CUTOFF
-                    rig.synth.setProgram (location, program);
+                    program = editOnThePanel (rig.synth, location);
                     rig.synth.sendProgramDump (2, c.prog);
                     break;
                 case Sent::panelAsIs:
@@ -498,23 +546,11 @@ TEST (SysexConversation, AProgramSentFromThePanelAfterTheReceiveIsASingleDump)
                     break;
             }
 
-            std::vector<MessageCode::Word> codes;
             if (a.loads && a.what == Sent::editBuffer)
-            {
-                codes = { ExpectedCode::editBufferLoaded };
-                shown = program;
-            }
+                held.editBufferLoads (program);
             else if (a.loads)
-            {
-                codes = { ExpectedCode::programStored, ExpectedCode::editBufferLoaded };
-                slots[(size_t) location] = program;
-                shown = program;
-                current = location;
-            }
-            EXPECT_EQ (rig.codes(), codes) << trace;
-            EXPECT_EQ (rig.hub.getEditBuffer(), shown) << trace;
-            EXPECT_EQ (rig.hub.getCurrentLocation(), current) << trace;
-            EXPECT_TRUE (allSlots (rig.hub) == slots) << trace;
+                held.programLoads (location, program);
+            held.expectHeld (rig, trace);
         }
         ASSERT_TRUE (rig.settle());
         EXPECT_TRUE (rig.synth.received().empty()) << "nothing asked for";
@@ -540,13 +576,6 @@ TEST (SysexConversation, ADumpPassedOverWhileAnotherReceiveRunsIsRemembered)
         { "the panel's program there, the receive cancelled", During::panelEditOfTheAwaited, false, false },
         { "the panel's program of another location", During::panelEditOfAnother, false, true },
     };
-    const auto edit = [] (SimulatedSynth& synth, int location)
-    {
-        auto program = synth.getProgram (location);
-        program[17] = (juce::uint8) ((program[17] + 1) % 121);   // FILTER CUTOFF
-        synth.setProgram (location, program);
-        return program;
-    };
 
     for (const auto& c : cases)
     {
@@ -567,7 +596,7 @@ TEST (SysexConversation, ADumpPassedOverWhileAnotherReceiveRunsIsRemembered)
         if (c.during != During::lateAnswer)
         {
             ASSERT_EQ (rig.synth.pumpAnswers (1), 1);
-            edit (rig.synth, location);
+            editOnThePanel (rig.synth, location);
         }
         const auto dump = rig.synth.programDump (2, location % kSlotsPerGroup);
         if (c.during == During::lateAnswer)
@@ -597,7 +626,7 @@ TEST (SysexConversation, ADumpPassedOverWhileAnotherReceiveRunsIsRemembered)
         EXPECT_EQ (rig.hub.getEditBuffer(), c.againLoads ? sent : editBuffer);
         EXPECT_EQ (rig.hub.getCurrentLocation(), c.againLoads ? location : 47);
 
-        const auto edited = edit (rig.synth, location);
+        const auto edited = editOnThePanel (rig.synth, location);
         rig.synth.sendProgramDump (2, location % kSlotsPerGroup);
         slots[(size_t) location] = edited;
         EXPECT_EQ (rig.hub.getEditBuffer(), edited) << "other bytes";
@@ -675,9 +704,7 @@ TEST (SysexConversation, DumpsAtTheEdgesOfAnEarlyEndArePassedOverOnlyWhereAwaite
         rig.codes();
         rig.synth.takeReceived();
         ASSERT_EQ (rig.synth.numPendingAnswers(), 1);
-        auto slots = allSlots (rig.hub);
-        auto shown = editBuffer;
-        int current = 47;
+        HeldAsDumpsArrive held (rig.hub, editBuffer, 47);
 
         for (size_t i = 0; i < c.arrivals.size(); ++i)
         {
@@ -688,11 +715,7 @@ TEST (SysexConversation, DumpsAtTheEdgesOfAnEarlyEndArePassedOverOnlyWhereAwaite
 
             const int bank = a.location / kSlotsPerGroup, prog = a.location % kSlotsPerGroup;
             if (a.what == Sent::panelEdit)
-            {
-                auto edited = rig.synth.getProgram (a.location);
-                edited[17] = (juce::uint8) ((edited[17] + 1) % 121);   // FILTER CUTOFF
-                rig.synth.setProgram (a.location, edited);
-            }
+                editOnThePanel (rig.synth, a.location);
             const auto program = rig.synth.getProgram (a.location);
             auto dump = rig.synth.programDump (bank, prog);
             switch (a.what)
@@ -716,18 +739,9 @@ TEST (SysexConversation, DumpsAtTheEdgesOfAnEarlyEndArePassedOverOnlyWhereAwaite
                     break;
             }
 
-            std::vector<MessageCode::Word> codes;
             if (a.loads)
-            {
-                codes = { ExpectedCode::programStored, ExpectedCode::editBufferLoaded };
-                slots[(size_t) a.location] = program;
-                shown = program;
-                current = a.location;
-            }
-            EXPECT_EQ (rig.codes(), codes) << trace;
-            EXPECT_EQ (rig.hub.getEditBuffer(), shown) << trace;
-            EXPECT_EQ (rig.hub.getCurrentLocation(), current) << trace;
-            EXPECT_TRUE (allSlots (rig.hub) == slots) << trace;
+                held.programLoads (a.location, program);
+            held.expectHeld (rig, trace);
         }
         ASSERT_TRUE (rig.settle());
         EXPECT_TRUE (rig.synth.received().empty()) << "nothing asked for";

@@ -4,8 +4,6 @@
 
 #include "PresetManagerBesideTheEditor.h"
 
-#include "ui/keyboard/PianoPad.h"
-
 #include <memory>
 
 namespace
@@ -17,27 +15,9 @@ enum class Held
     pianoKey,     // a note sounding on channel 5
 };
 
-class EditorClosedUnderAPress : public PresetManagerBesideTheEditor, public ::testing::WithParamInterface<Held>
+class EditorClosedUnderAPress : public PresetManagerBesideTheEditorOnChannel5, public ::testing::WithParamInterface<Held>
 {
 protected:
-    void SetUp() override
-    {
-        PresetManagerBesideTheEditor::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        hub().setMidiChannel (5);
-        silenceSynth();
-        sentNotes();
-    }
-
-    PianoKey& firstWhiteKey()
-    {
-        auto& pad = frame().getKeyboardBar().getPad();
-        for (int i = 0;; ++i)
-            if (! pad.getKey (i).isBlack())
-                return pad.getKey (i);
-    }
-
     // Presses the thing and keeps holding it.
     void pressAndHold (Held held)
     {
@@ -53,9 +33,8 @@ protected:
         }
         else
         {
-            auto& key = firstWhiteKey();
-            auto& overlay = frame().getKeyboardBar().getPad().getOverlay();
-            moveTo (overlay, overlay.getLocalPoint (&key, key.getLocalBounds().getCentre().translated (0, key.getHeight() / 4)));
+            auto& key = whiteKey();
+            moveTo (pad().getOverlay(), onKey (key));
             ASSERT_TRUE (mouse.press());
             ASSERT_TRUE (pumpMessagesUntil ([&key] { return key.isHeld(); }, 5000));
         }

@@ -8,26 +8,15 @@
 #include "PresetManagerBesideTheEditor.h"
 #include "WindowOnDisplay.h"
 
-#include "ui/keyboard/PianoPad.h"
 #include "ui/panel/EditSurface.h"
 #include "ui/panel/PanelLayout.h"
 #include "ui/panel/QelCont.h"
 
 namespace
 {
-class HeldPastDone : public PresetManagerBesideTheEditor
+class HeldPastDone : public PresetManagerBesideTheEditorOnChannel5
 {
 protected:
-    void SetUp() override
-    {
-        PresetManagerBesideTheEditor::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        hub().setMidiChannel (5);
-        silenceSynth();
-        sentNotes();
-    }
-
     // DONE pressed by hand and not let go: the window goes on the press.
     void pressDoneAndHold()
     {
@@ -50,24 +39,6 @@ protected:
             ASSERT_TRUE (mouse.moveTo (p.x, p.y));
             pumpPendingMessages();
         }
-    }
-
-    PianoPad& pad() { return frame().getKeyboardBar().getPad(); }
-
-    // A white key of the pad, whole on the display.
-    PianoKey& whiteKey()
-    {
-        for (int i = 0; i < 24; ++i)
-            if (! pad().getKey (i).isBlack() && pad().getKey (i).isShowing())
-                return pad().getKey (i);
-        throw std::logic_error ("no white key shows");
-    }
-
-    // Where a press plays that key: the overlay over its lower half.
-    juce::Point<int> onKey (PianoKey& key)
-    {
-        const auto p = key.getScreenBounds().getCentre().translated (0, key.getHeight() / 4);
-        return pad().getOverlay().getLocalPoint (nullptr, p);
     }
 
     QelCont& knob()

@@ -13,6 +13,7 @@
 #include "ui/EditorFrameFixture.h"
 #include "ui/frame/AppBar.h"
 #include "ui/frame/FrameCommands.h"
+#include "ui/keyboard/PianoPad.h"
 
 #include <optional>
 #include <stdexcept>
@@ -143,4 +144,38 @@ protected:
     }
 
     FakeMouse mouse;
+};
+
+// The same with the synthesizer silent, on channel 5, and every note sent so
+// far taken: the notes a press on the keyboard bar's pad sends are all there is.
+class PresetManagerBesideTheEditorOnChannel5 : public PresetManagerBesideTheEditor
+{
+protected:
+    void SetUp() override
+    {
+        PresetManagerBesideTheEditor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        hub().setMidiChannel (5);
+        silenceSynth();
+        sentNotes();
+    }
+
+    PianoPad& pad() { return frame().getKeyboardBar().getPad(); }
+
+    // A white key of the pad, whole on the display.
+    PianoKey& whiteKey()
+    {
+        for (int i = 0; i < 24; ++i)
+            if (! pad().getKey (i).isBlack() && pad().getKey (i).isShowing())
+                return pad().getKey (i);
+        throw std::logic_error ("no white key shows");
+    }
+
+    // Where a press plays that key: the overlay over its lower half.
+    juce::Point<int> onKey (PianoKey& key)
+    {
+        const auto p = key.getScreenBounds().getCentre().translated (0, key.getHeight() / 4);
+        return pad().getOverlay().getLocalPoint (nullptr, p);
+    }
 };

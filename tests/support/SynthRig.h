@@ -7,6 +7,9 @@
 #include "synth/MidiCntrState.h"
 
 #include <algorithm>
+#include <thread>
+#include <utility>
+#include <vector>
 
 // A hub wired to a simulated synthesizer through the MIDI seam, with both
 // ports chosen as the setup page would choose them. Each rig starts as on a
@@ -69,6 +72,26 @@ struct ProcessorRig
     KorvexAudioProcessor processor { synth };
     MidiCntrState& hub = processor.getHub();
 };
+
+// The processor as a host runs it: audio prepared, and a block processed.
+inline void startAudio (KorvexAudioProcessor& processor)
+{
+    processor.prepareToPlay (48000.0, 256);
+    juce::AudioBuffer<float> audio (2, 256);
+    juce::MidiBuffer midi;
+    processor.processBlock (audio, midi);
+}
+
+// Host parameters (host index, value) set in turn from a thread of their
+// own, as the host's audio thread sets them: queued while the worker is held.
+inline void setFromAnotherThread (KorvexAudioProcessor& processor, const std::vector<std::pair<int, float>>& values)
+{
+    std::thread host ([&processor, &values] {
+        for (const auto& [h, x] : values)
+            processor.getParameters()[h]->setValue (x);
+    });
+    host.join();
+}
 
 // A synthesizer that answers when pumped gives `count` answers (all it has
 // when count is -1) one at a time, each once every send before it has gone

@@ -104,6 +104,18 @@ std::vector<int> countFrom (int first, int last)
         values.push_back (v);
     return values;
 }
+
+// A processor on channel 5 with program change on, its audio running: where
+// a block is restored while host changes wait.
+struct RunningOnChannel5 : ProcessorRig
+{
+    RunningOnChannel5()
+    {
+        hub.setMidiChannel (5);
+        hub.setProgramChangeOption (true);
+        startAudio (processor);
+    }
+};
 } // namespace
 
 TEST (HostAutomation, TheAudioThreadGoesOnWhileOtherThreadsHoldTheHubsLocks)
@@ -288,14 +300,8 @@ TEST (HostAutomation, ARestoreWinsOverHostChangesQueuedBeforeIt)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        ProcessorRig rig;
+        RunningOnChannel5 rig;
         auto& processor = rig.processor;
-        rig.hub.setMidiChannel (5);
-        rig.hub.setProgramChangeOption (true);
-        processor.prepareToPlay (48000.0, 256);
-        juce::AudioBuffer<float> buffer (2, 256);
-        juce::MidiBuffer midi;
-        processor.processBlock (buffer, midi);
 
         // Live values away from their defaults: a location, controller 74, a
         // poly pressure, pitch bend, channel pressure.
@@ -407,14 +413,8 @@ TEST (HostAutomation, AStatePassesOverTheQueuedHostChangesOfWhatItBringsBackOnly
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        ProcessorRig rig;
+        RunningOnChannel5 rig;
         auto& processor = rig.processor;
-        rig.hub.setMidiChannel (5);
-        rig.hub.setProgramChangeOption (true);
-        processor.prepareToPlay (48000.0, 256);
-        juce::AudioBuffer<float> buffer (2, 256);
-        juce::MidiBuffer midi;
-        processor.processBlock (buffer, midi);
 
         processor.getParameters()[kSustain]->setValue (1.0f);
         processor.getParameters()[kBend]->setValue (1.0f);
@@ -431,8 +431,8 @@ TEST (HostAutomation, AStatePassesOverTheQueuedHostChangesOfWhatItBringsBackOnly
             block = c.size < 0 ? state : juce::MemoryBlock (state.getData(), (size_t) c.size);
         const int size = c.size < 0 ? (int) block.getSize() : c.size;
 
-        const std::pair<int, float> queued[] = { { kProgram, 41.0f / 399.0f }, { kSustain, 0.0f },
-                                                 { kBend, 0.5f }, { kCutoff, (float) kCutoffQueued / 120.0f } };
+        const std::vector<std::pair<int, float>> queued = { { kProgram, 41.0f / 399.0f }, { kSustain, 0.0f },
+                                                            { kBend, 0.5f }, { kCutoff, (float) kCutoffQueued / 120.0f } };
         const bool refused = c.passes == Passes::refused;
         const auto passedOver = [&c] (int h) {
             return c.passes == Passes::everything || (c.passes == Passes::programParameters && h == kCutoff);
@@ -465,11 +465,7 @@ TEST (HostAutomation, AStatePassesOverTheQueuedHostChangesOfWhatItBringsBackOnly
 
         {
             const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
-            std::thread host ([&processor, &queued] {
-                for (const auto& [h, x] : queued)
-                    processor.getParameters()[h]->setValue (x);
-            });
-            host.join();
+            setFromAnotherThread (processor, queued);
 
             if (c.programBlock)
                 processor.setCurrentProgramStateInformation (block.getData(), size);
@@ -516,10 +512,7 @@ TEST (HostAutomation, ABlockTakenHoldsTheHostChangesQueuedBeforeIt)
         juce::MemoryBlock block;
         {
             const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
-            std::thread audio ([&processor] {
-                processor.getParameters()[kCutoffHost]->setValue ((float) kCutoffQueued / 120.0f);
-            });
-            audio.join();
+            setFromAnotherThread (processor, { { kCutoffHost, (float) kCutoffQueued / 120.0f } });
             ASSERT_FALSE (processor.waitUntilHostChangesApplied (0));
 
             if (c.block == Block::state)
@@ -577,11 +570,7 @@ TEST (HostAutomation, HostChangesQueuedBeforeTheSynthesizersOwnProgramApplyAfter
         std::future<void> synthesizer;
         {
             const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
-            std::thread host ([&processor] {
-                processor.getParameters()[kCutoffHost]->setValue ((float) kCutoffQueued / 120.0f);
-                processor.getParameters()[kSustainHost]->setValue (1.0f);
-            });
-            host.join();
+            setFromAnotherThread (processor, { { kCutoffHost, (float) kCutoffQueued / 120.0f }, { kSustainHost, 1.0f } });
 
             synthesizer = std::async (std::launch::async, [&rig, &c] {
                 if (c.road == Road::programChange)
@@ -651,11 +640,7 @@ TEST (HostAutomation, TheHostsProgramOnTheMessageThreadLandsAfterWhatItQueuedBef
 
         {
             const juce::ScopedLock holdingTheWorker (processor.getHostChangeLock());
-            std::thread audio ([&processor] {
-                processor.getParameters()[kCutoffHost]->setValue ((float) kCutoffQueued / 120.0f);
-                processor.getParameters()[kSustainHost]->setValue (1.0f);
-            });
-            audio.join();
+            setFromAnotherThread (processor, { { kCutoffHost, (float) kCutoffQueued / 120.0f }, { kSustainHost, 1.0f } });
             ASSERT_FALSE (processor.waitUntilHostChangesApplied (0));
 
             processor.getParameters()[0]->setValue (41.0f / 399.0f);

@@ -6,21 +6,16 @@
 // changes; no thread may wait for another for good. Built once more under
 // ThreadSanitizer, which must report nothing.
 
-#include "library/BankComp.h"
-#include "library/BankViewActions.h"
-#include "library/GroupTransferControl.h"
 #include "library/QelGrid.h"
-#include "ui/frame/FileMan.h"
 #include "support/AssertionLog.h"
+#include "support/EditorBankView.h"
 #include "support/MessagePump.h"
+#include "support/RepeatingThreads.h"
 #include "support/SynthRig.h"
 #include "ui/frame/ProgramClipboard.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <atomic>
-#include <functional>
 #include <thread>
 
 namespace
@@ -30,68 +25,6 @@ constexpr juce::uint32 kRunMilliseconds = 2000;
 constexpr int kStepsEach = 50;   // every other thread keeps working through the picks
 // However slow the machine (or the sanitizer): past this the run counts as stuck.
 constexpr juce::uint32 kCeilingMilliseconds = 60000;
-
-// Threads that repeat a step until told to stop.
-class Traffic
-{
-public:
-    ~Traffic() { stopAndJoin(); }
-
-    void add (std::function<void (juce::Random&)> step)
-    {
-        const auto seed = (juce::int64) threads.size() + 7;
-        auto& count = counts[threads.size()];
-        threads.emplace_back ([this, step, seed, &count] {
-            juce::Random random (seed);
-            while (! stopping.load())
-            {
-                step (random);
-                count.fetch_add (1);
-                std::this_thread::sleep_for (std::chrono::microseconds (500));
-            }
-        });
-    }
-
-    void stopAndJoin()
-    {
-        stopping.store (true);
-        for (auto& t : threads)
-            if (t.joinable())
-                t.join();
-    }
-
-    // Every thread has taken at least this many steps.
-    bool eachTookSteps (int steps) const
-    {
-        for (size_t t = 0; t < threads.size(); ++t)
-            if (counts[t].load() < steps)
-                return false;
-        return true;
-    }
-
-private:
-    std::atomic<bool> stopping { false };
-    std::array<std::atomic<int>, 8> counts {};
-    std::vector<std::thread> threads;
-};
-
-// The bank view as the editor hangs it.
-struct BankView
-{
-    explicit BankView (KorvexAudioProcessor& processor)
-        : view (processor), transfer (processor.getHub(), editor), actions (processor.getHub(), view, transfer, files, {})
-    {
-        editor.setSize (1100, 600);
-        editor.addChildComponent (view);
-        view.layoutForSize (1100, 400);
-    }
-
-    juce::Component editor;
-    BankComp view;
-    FileMan files;
-    GroupTransferControl transfer;
-    BankViewActions actions;
-};
 } // namespace
 
 TEST (SelectionsUnderTraffic, TheUsersPicksTakeTheirTurnWhileEveryOtherThreadWorks)
@@ -105,10 +38,10 @@ TEST (SelectionsUnderTraffic, TheUsersPicksTakeTheirTurnWhileEveryOtherThreadWor
     rig.synth.fillWithRandomPrograms (31);
     hub.setProgramChangeOption (true);
     processor.prepareToPlay (48000.0, 256);
-    BankView bankView (processor);
+    EditorBankView bankView (processor);
     auto& grid = bankView.view.getGrid();
 
-    Traffic traffic;
+    RepeatingThreads traffic (7, std::chrono::microseconds (500));   // a step every half millisecond
     // The host's audio thread: blocks, with automation of every kind (PROGRAM too).
     traffic.add ([&, audio = juce::AudioBuffer<float> (2, 256), midi = juce::MidiBuffer()] (juce::Random& random) mutable {
         processor.processBlock (audio, midi);

@@ -7,12 +7,12 @@
 #include "support/AssertionLog.h"
 #include "support/HostEventRecorder.h"
 #include "support/MessagePump.h"
+#include "support/RepeatingThreads.h"
 #include "support/SynthRig.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <functional>
 #include <map>
 #include <thread>
 
@@ -23,40 +23,6 @@ constexpr juce::uint32 kRunMilliseconds = 3000;
 // over and the editor opened a few times; past this the run counts as stuck.
 constexpr juce::uint32 kCeilingMilliseconds = 60000;
 constexpr int kAllGroups = (1 << 10) - 1;
-
-// Threads that repeat a step until told to stop: a step every two
-// milliseconds, far more often than a host or a synthesizer acts, yet slow
-// enough for an open editor to keep up.
-class Workers
-{
-public:
-    ~Workers() { stopAndJoin(); }
-
-    void add (std::function<void (juce::Random&)> step)
-    {
-        const auto seed = (juce::int64) threads.size() + 1;
-        threads.emplace_back ([this, step, seed] {
-            juce::Random random (seed);
-            while (! stopping.load())
-            {
-                step (random);
-                std::this_thread::sleep_for (std::chrono::milliseconds (2));
-            }
-        });
-    }
-
-    void stopAndJoin()
-    {
-        stopping.store (true);
-        for (auto& t : threads)
-            if (t.joinable())
-                t.join();
-    }
-
-private:
-    std::atomic<bool> stopping { false };
-    std::vector<std::thread> threads;
-};
 
 int hostIndexOfAProgramParameter (juce::Random& random)
 {
@@ -93,7 +59,9 @@ TEST (ThreadStress, TheProcessorsThreadsTogetherLoseNothing)
     processor.prepareToPlay (48000.0, 256);
 
     std::atomic<int> groupsDumped { 0 };
-    Workers workers;
+    // A step every two milliseconds, far more often than a host or a
+    // synthesizer acts, yet slow enough for an open editor to keep up.
+    RepeatingThreads workers (1, std::chrono::milliseconds (2));
 
     // The host's audio thread: blocks, with automation delivered alongside.
     workers.add ([&, audio = juce::AudioBuffer<float> (2, 256), midi = juce::MidiBuffer()] (juce::Random& random) mutable {

@@ -69,6 +69,16 @@ protected:
         return rig.synth.takeReceived();
     }
 
+    // An editor open on the channel (a new one once a case closed the last),
+    // with what its opening sent taken.
+    void editorOpenOn (int channel)
+    {
+        hub().setMidiChannel (channel);
+        if (editor == nullptr)
+            openEditor();
+        takeSent();
+    }
+
     // How the user bends the pitch wheel: dragged to 104 and still held, or
     // scrolled up three steps to 67 (and, for the third, down again).
     enum class Road { none, drag, scroll, scrollThereAndBack };
@@ -162,10 +172,7 @@ TEST_F (EditorKeyboardBar, ClosingTheEditorWithThePitchWheelBentLeavesTheSynthes
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        hub().setMidiChannel (5);
-        if (editor == nullptr)
-            openEditor();
-        takeSent();   // what opening the editor sent
+        editorOpenOn (5);
         bendPitchWheel (c.bentBy);
         takeSent();
 
@@ -217,10 +224,7 @@ TEST_F (EditorKeyboardBar, APitchWheelBentByTheUserTakesTheSynthesizersBendOnlyF
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        hub().setMidiChannel (c.channel);
-        if (editor == nullptr)
-            openEditor();
-        takeSent();
+        editorOpenOn (c.channel);
         bendPitchWheel (c.bentBy);
         takeSent();
 
@@ -279,10 +283,7 @@ TEST_F (EditorKeyboardBar, APitchWheelsOwnBendComingBackThroughAMergerStaysItsOw
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        hub().setMidiChannel (c.channel);
-        if (editor == nullptr)
-            openEditor();
-        takeSent();
+        editorOpenOn (c.channel);
         if (c.scrolled == held)
             bendPitchWheel (Road::drag);
         else

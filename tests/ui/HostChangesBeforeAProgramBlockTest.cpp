@@ -14,14 +14,12 @@
 
 #include "PresetManagerTestSupport.h"
 
-#include "library/BankComp.h"
-#include "library/BankViewActions.h"
-#include "library/GroupTransferControl.h"
 #include "library/LibClass.h"
 #include "library/Plugin_Bank.h"
 #include "library/ProgramRecordBlock.h"
 #include "library/WriteSnd.h"
 #include "plugin/StateBlocks.h"
+#include "support/EditorBankView.h"
 #include "support/HostEventRecorder.h"
 #include "support/MessagePump.h"
 #include "support/SynthRig.h"
@@ -32,7 +30,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <thread>
 
 namespace
 {
@@ -41,25 +38,7 @@ constexpr int kChosenPreset = 6;                    // the preset bank's program
 constexpr int kWriteGroup = 4, kWriteSlot = 7;      // where WRITE writes
 constexpr int kSetCurrentPreset = 4;                // where SET CURRENT stores
 
-// The bank view as the editor hangs it, the program search, the frame's
-// menus and the write window: each made only for the road that uses it.
-struct BankView
-{
-    explicit BankView (KorvexAudioProcessor& processor) : view (processor), transfer (processor.getHub(), editor),
-                                                          actions (processor.getHub(), view, transfer, files, {})
-    {
-        editor.setSize (1100, 600);
-        editor.addChildComponent (view);
-        view.layoutForSize (1100, 400);
-    }
-
-    juce::Component editor;
-    BankComp view;
-    FileMan files;
-    GroupTransferControl transfer;
-    BankViewActions actions;
-};
-
+// The frame's menus, on a clipboard and a frame of their own.
 struct Menus
 {
     explicit Menus (MidiCntrState& hub) : context { hub, clipboard, frame } {}
@@ -83,22 +62,7 @@ struct BlockRig
         bank.setBounds (0, 50, 1000, 528);
     }
 
-    void startAudio()
-    {
-        processor.prepareToPlay (48000.0, 256);
-        juce::AudioBuffer<float> audio (2, 256);
-        juce::MidiBuffer midi;
-        processor.processBlock (audio, midi);
-    }
-
     float read (int h) const { return processor.getParameters()[h]->getValue(); }
-
-    // As the host's audio thread sets it: queued while the worker is held.
-    void setFromAnotherThread (int h, float x)
-    {
-        std::thread host ([this, h, x] { processor.getParameters()[h]->setValue (x); });
-        host.join();
-    }
 
     ProgramRecord preset (int index) const
     {
@@ -114,7 +78,8 @@ struct BlockRig
     LibClass library { processor };
     Plugin_Bank bank { processor };
     DialogAnswers answers { bank.getFileMan() };
-    std::optional<BankView> bankView;
+    // Each made only for the road that uses it.
+    std::optional<EditorBankView> bankView;
     std::optional<ContainerClass> search;
     std::optional<Menus> menus;
     std::optional<WriteSnd> writeWindow;
@@ -460,7 +425,7 @@ void expectEachQueuedChangeBeforeTheEditBufferIsReplaced (const Roads& roads)
             BlockRig r;
             r.hub.setProgramChangeOption (c.programChange);
             prepareRoad (r, road);
-            r.startAudio();
+            startAudio (r.processor);
             if (c.before.has_value())
             {
                 r.processor.getParameters()[c.host]->setValue (*c.before);
@@ -525,7 +490,7 @@ void expectEachQueuedChangeBeforeTheEditBufferIsReplaced (const Roads& roads)
             HostEventRecorder host (r.processor);
             {
                 const juce::ScopedLock holdingTheWorker (r.processor.getHostChangeLock());
-                r.setFromAnotherThread (c.host, c.queued);
+                setFromAnotherThread (r.processor, { { c.host, c.queued } });
                 ASSERT_FLOAT_EQ (r.read (c.host), r.processor.snapToParameter (c.host, c.queued)) << "the host reads its queued value";
                 ASSERT_FALSE (r.processor.waitUntilHostChangesApplied (0));
 
@@ -595,7 +560,7 @@ TEST (HostChangesBeforeAProgramBlock, AddCurrentLooksForTheEditBufferWithTheQueu
     {
         SCOPED_TRACE (c.what);
         BlockRig r;
-        r.startAudio();
+        startAudio (r.processor);
         const auto inLibrary = factorySlot (kChosenGroup, kChosenSlot);   // row 2 of the library
         ASSERT_NE (inLibrary[17], kCutoffQueued);
         auto other = inLibrary;
@@ -606,7 +571,7 @@ TEST (HostChangesBeforeAProgramBlock, AddCurrentLooksForTheEditBufferWithTheQueu
 
         {
             const juce::ScopedLock holdingTheWorker (r.processor.getHostChangeLock());
-            r.setFromAnotherThread (kCutoffHost, queued);
+            setFromAnotherThread (r.processor, { { kCutoffHost, queued } });
             ASSERT_FALSE (r.processor.waitUntilHostChangesApplied (0));
             r.library.getButtons().get (LibClass::kAddCurrent).click();
         }

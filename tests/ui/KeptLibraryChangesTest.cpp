@@ -19,30 +19,6 @@ namespace
 {
 const juce::String kLockHeldText = "Could not save default_Lib..p5_l: another program is using the library. The change is kept.";
 
-ProgramRecordBlock tenPrograms()
-{
-    ProgramRecordBlock block;
-    for (int n = 0; n < 10; ++n)
-    {
-        const auto record = factorySlot (1, n);
-        block.append (record.data(), record.size());
-    }
-    return block;
-}
-
-juce::StringArray namesIn (const ProgramRecordBlock& records)
-{
-    juce::StringArray names;
-    for (int n = 0; n < recordBlockCount (records); ++n)
-        names.add (recordBlockGetName (records, n).trimEnd());
-    return names;
-}
-
-ProgramRecordBlock onDisk()
-{
-    return LibraryFile::read (defaultLibraryFilePath()).records;
-}
-
 // Names joined, so a failure shows them.
 juce::String joined (const juce::StringArray& names)
 {
@@ -69,7 +45,7 @@ juce::String tenNamesAnd (std::initializer_list<const char*> more)
 
 void writeTenPrograms()
 {
-    writeFile (defaultLibraryFilePath(), bytesOf (LibraryFile::buildImage (tenPrograms())));
+    writeDefaultLibrary (tenPrograms());
 }
 
 // What stops the writes of the default library for a while, and frees it again.
@@ -104,9 +80,7 @@ TEST (KeptLibraryChanges, AChangeKeptWhenThePresetManagerClosedIsWrittenOnceTheL
     writeTenPrograms();
     const auto before = defaultLibraryBytes();
     PageRig rig;
-    auto manager = std::make_unique<Lib_Manager_Comp> (rig.processor);
-    manager->setSize (1000, 620);
-    manager->getTab (1).click();   // LIBRARY
+    auto manager = presetManagerOnLibraryTab (rig.processor);
     auto& page = *manager->getLibraryPage();
     ASSERT_EQ (page.getList().getModel().size(), 10);
 

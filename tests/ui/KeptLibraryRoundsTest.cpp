@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -28,22 +27,9 @@ ProgramRecordBlock programs (int count)
     return block;
 }
 
-void writeDefaultLibrary (const ProgramRecordBlock& records)
-{
-    writeFile (defaultLibraryFilePath(), bytesOf (LibraryFile::buildImage (records)));
-}
-
-juce::StringArray namesIn (const ProgramRecordBlock& records)
-{
-    juce::StringArray names;
-    for (int n = 0; n < recordBlockCount (records); ++n)
-        names.add (recordBlockGetName (records, n).trimEnd());
-    return names;
-}
-
 juce::String namesOnDisk()
 {
-    return namesIn (LibraryFile::read (defaultLibraryFilePath()).records).joinIntoString (", ");
+    return namesIn (onDisk()).joinIntoString (", ");
 }
 
 juce::String namesWith (const ProgramRecordBlock& records, std::initializer_list<const char*> more)
@@ -279,7 +265,7 @@ TEST (KeptLibraryRounds, AChangeKeptHereIsWrittenBetweenAnotherProcesssWrites)
     ASSERT_TRUE (other.waitForProcessToFinish (120000));
     EXPECT_EQ (other.getExitCode(), 0u) << other.readAllProcessOutput();
 
-    const auto names = namesIn (LibraryFile::read (defaultLibraryFilePath()).records);
+    const auto names = namesIn (onDisk());
     EXPECT_EQ (names.size(), 10 + 1 + added);
     EXPECT_TRUE (names.contains ("Kept"));
     for (int n = 0; n < added; ++n)
@@ -294,21 +280,11 @@ TEST (KeptLibraryRounds, AChangeKeptHereIsWrittenBetweenAnotherProcesssWrites)
 TEST (KeptLibraryRounds, ChangesLeftOverThatMakeTheLibraryTooLargeGoToAnOpenPage)
 {
     const int half = LibraryFile::kMostRecords / 2 + 1;
-    const auto distinct = [] (int first, int count) {
-        ProgramRecordBlock block ((size_t) count * kProgramBytes, true);
-        auto* bytes = static_cast<juce::uint8*> (block.getData());
-        for (int n = 0; n < count; ++n)
-        {
-            const int number = first + n;
-            std::memcpy (bytes + (size_t) n * kProgramBytes, &number, sizeof (number));
-        }
-        return block;
-    };
-    writeDefaultLibrary (distinct (0, half));
+    writeDefaultLibrary (distinctRecords (0, half));
     const auto before = defaultLibraryBytes();
     LibraryRig open;
     auto& writer = open.processor.getKeptLibraryWriter();
-    LeftOverLibraries::keep (defaultLibraryFilePath(), { {}, distinct (half, half), RecordOrigins ((size_t) half, -1) });
+    LeftOverLibraries::keep (defaultLibraryFilePath(), { {}, distinctRecords (half, half), RecordOrigins ((size_t) half, -1) });
     writer.changeKept();
 
     EXPECT_TRUE (writer.retryNow());

@@ -26,11 +26,7 @@ juce::File lockFile()
 
 juce::StringArray namesOnDisk()
 {
-    const auto records = LibraryFile::read (defaultLibraryFilePath()).records;
-    juce::StringArray names;
-    for (int n = 0; n < recordBlockCount (records); ++n)
-        names.add (recordBlockGetName (records, n).trimEnd());
-    return names;
+    return namesIn (onDisk());
 }
 } // namespace
 
@@ -97,9 +93,7 @@ TEST (LibraryLock, ALockHeldByAnotherProgramHoldsNoEditStill)
     writeFile (defaultLibraryFilePath(), twoPrograms());
     const auto before = defaultLibraryBytes();
     PageRig rig;
-    auto manager = std::make_unique<Lib_Manager_Comp> (rig.processor);
-    manager->setSize (1000, 620);
-    manager->getTab (1).click();   // LIBRARY
+    auto manager = presetManagerOnLibraryTab (rig.processor);
     auto& page = *manager->getLibraryPage();
     ASSERT_EQ (page.getList().getModel().size(), 2);
 

@@ -4,12 +4,26 @@
 
 #include "library/LibClass.h"
 #include "library/LibraryFile.h"
+#include "library/Lib_Manager_Comp.h"
 #include "storage/SettingsPaths.h"
 #include "support/FactorySlots.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
 inline constexpr int kOk = TextInputCont::kOkId, kNo = TextInputCont::kNoId, kCancel = TextInputCont::kCancelId;
+
+// The names of the records, in order, as the list shows them.
+inline juce::StringArray namesIn (const ProgramRecordBlock& records)
+{
+    juce::StringArray names;
+    for (int n = 0; n < recordBlockCount (records); ++n)
+        names.add (recordBlockGetName (records, n).trimEnd());
+    return names;
+}
 
 // The LIBRARY page as the Preset Manager shows it: 1,000 x 528, default
 // library read (unless `opened` is false). Dialogs are answered from `answers`.
@@ -35,13 +49,7 @@ struct LibraryRig : PageRig
         box().getButton (dialogButtonId).click();
     }
 
-    juce::StringArray names() const
-    {
-        juce::StringArray result;
-        for (int n = 0; n < model().size(); ++n)
-            result.add (recordBlockGetName (model().getRecords(), n).trimEnd());
-        return result;
-    }
+    juce::StringArray names() const { return namesIn (model().getRecords()); }
 
     // Fills the library from a group through the LOAD menu (no question: it is empty).
     void loadGroup (int group)
@@ -87,6 +95,34 @@ inline ProgramRecordBlock recordsOf (std::initializer_list<ProgramRecord> record
     return block;
 }
 
+// Ten programs of built-in group 1, all different unless `twinRows` names
+// rows that hold the same one.
+inline ProgramRecordBlock tenPrograms (std::initializer_list<int> twinRows = {})
+{
+    ProgramRecordBlock block;
+    for (int n = 0; n < 10; ++n)
+    {
+        const bool twin = std::find (twinRows.begin(), twinRows.end(), n) != twinRows.end();
+        const auto record = factorySlot (1, twin ? *twinRows.begin() : n);
+        block.append (record.data(), record.size());
+    }
+    return block;
+}
+
+// `count` records, each different: record n's first bytes hold the number
+// first + n, the rest are zero.
+inline ProgramRecordBlock distinctRecords (int first, int count)
+{
+    ProgramRecordBlock block ((size_t) count * kProgramBytes, true);
+    auto* bytes = static_cast<juce::uint8*> (block.getData());
+    for (int n = 0; n < count; ++n)
+    {
+        const int number = first + n;
+        std::memcpy (bytes + (size_t) n * kProgramBytes, &number, sizeof (number));
+    }
+    return block;
+}
+
 inline Bytes libraryBytes (std::initializer_list<ProgramRecord> records)
 {
     return bytesOf (LibraryFile::buildImage (recordsOf (records)));
@@ -102,4 +138,24 @@ inline void writeFile (const juce::File& file, const Bytes& bytes)
 inline Bytes defaultLibraryBytes()
 {
     return bytesOf (defaultLibraryFilePath());
+}
+
+inline void writeDefaultLibrary (const ProgramRecordBlock& records)
+{
+    writeFile (defaultLibraryFilePath(), bytesOf (LibraryFile::buildImage (records)));
+}
+
+// The default library's records as the file holds them.
+inline ProgramRecordBlock onDisk()
+{
+    return LibraryFile::read (defaultLibraryFilePath()).records;
+}
+
+// The Preset Manager as the editor shows it (1,000 x 620), on its LIBRARY tab.
+inline std::unique_ptr<Lib_Manager_Comp> presetManagerOnLibraryTab (KorvexAudioProcessor& processor)
+{
+    auto manager = std::make_unique<Lib_Manager_Comp> (processor);
+    manager->setSize (1000, 620);
+    manager->getTab (1).click();   // LIBRARY
+    return manager;
 }

@@ -574,10 +574,7 @@ TEST (DefaultLibrary, AFailedWriteIsReportedAndLosesNothing)
 // Two instances on one settings folder: neither undoes what the other did.
 TEST (DefaultLibrary, TwoInstancesKeepEachOthersChanges)
 {
-    ProgramRecordBlock ten;
-    for (int n = 0; n < 10; ++n)
-        ten.append (factorySlot (1, n).data(), (size_t) kProgramBytes);
-    writeFile (defaultLibraryFilePath(), bytesOf (LibraryFile::buildImage (ten)));
+    writeDefaultLibrary (tenPrograms());
 
     auto a = std::make_unique<LibraryRig>();
     LibraryRig b;   // read the file before A changed it
@@ -589,7 +586,6 @@ TEST (DefaultLibrary, TwoInstancesKeepEachOthersChanges)
     const auto fourth = factorySlot (1, 3);
     b.removeRow (3);
     EXPECT_FALSE (b.asking());
-    auto onDisk = [] { return LibraryFile::read (defaultLibraryFilePath()).records; };
     ASSERT_EQ (recordBlockCount (onDisk()), 10);
     EXPECT_EQ (recordBlockGetName (onDisk(), 9).trimEnd(), "From A");
     EXPECT_FALSE (recordBlockContains (onDisk(), fourth));

@@ -13,19 +13,6 @@
 // in it a link whose text climbs out of that folder: the system leads it from
 // where the link really lies. The LIBRARY page writes and locks the file there,
 // the file it reads.
-namespace
-{
-ProgramRecordBlock tenPrograms()
-{
-    ProgramRecordBlock block;
-    for (int n = 0; n < 10; ++n)
-    {
-        const auto record = factorySlot (1, n);
-        block.append (record.data(), record.size());
-    }
-    return block;
-}
-} // namespace
 
 TEST (LibraryThroughLinkedFolder, AnAddIsWrittenAndLockedWhereTheSystemLeadsTheLink)
 {

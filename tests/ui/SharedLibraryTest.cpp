@@ -1,12 +1,10 @@
 #include "LibraryPageRig.h"
 
-#include "library/Lib_Manager_Comp.h"
 #include "support/DescriptorLimit.h"
 #include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -15,29 +13,6 @@
 // own moment.
 namespace
 {
-// Ten programs, all different unless `twinRows` names rows that hold the same one.
-ProgramRecordBlock tenPrograms (std::initializer_list<int> twinRows = {})
-{
-    ProgramRecordBlock block;
-    for (int n = 0; n < 10; ++n)
-    {
-        const bool twin = std::find (twinRows.begin(), twinRows.end(), n) != twinRows.end();
-        const auto record = factorySlot (1, twin ? *twinRows.begin() : n);
-        block.append (record.data(), record.size());
-    }
-    return block;
-}
-
-void writeDefaultLibrary (const ProgramRecordBlock& records)
-{
-    writeFile (defaultLibraryFilePath(), bytesOf (LibraryFile::buildImage (records)));
-}
-
-ProgramRecordBlock onDisk()
-{
-    return LibraryFile::read (defaultLibraryFilePath()).records;
-}
-
 ProgramRecordBlock without (ProgramRecordBlock records, int row)
 {
     recordBlockRemove (records, row);
@@ -125,9 +100,8 @@ TEST (SharedLibrary, ThePageShowsWhatTheDiskHoldsEachTimeItShows)
 {
     writeDefaultLibrary (tenPrograms());
     PageRig aRig;
-    Lib_Manager_Comp a (aRig.processor);
-    a.setSize (1000, 620);
-    a.getTab (1).click();   // LIBRARY
+    auto manager = presetManagerOnLibraryTab (aRig.processor);
+    auto& a = *manager;
     auto& aList = a.getLibraryPage()->getList();
     ASSERT_EQ (aList.getModel().size(), 10);
 
@@ -360,19 +334,9 @@ TEST (SharedLibrary, ChangesThatCouldNotBeWrittenOutliveThePage)
 TEST (SharedLibrary, AnImportPastTheSizeLimitIsRefusedBeforeAnythingChanges)
 {
     const int half = LibraryFile::kMostRecords / 2 + 1;
-    auto distinct = [] (int first, int count) {
-        ProgramRecordBlock block ((size_t) count * kProgramBytes, true);
-        auto* bytes = static_cast<juce::uint8*> (block.getData());
-        for (int n = 0; n < count; ++n)
-        {
-            const int number = first + n;
-            std::memcpy (bytes + (size_t) n * kProgramBytes, &number, sizeof (number));
-        }
-        return block;
-    };
-    writeDefaultLibrary (distinct (0, half));
+    writeDefaultLibrary (distinctRecords (0, half));
     const auto importFile = ScratchFolder::current().getFolder().getChildFile ("Half.p5_l");
-    ASSERT_TRUE (LibraryFile::write (importFile, distinct (half, half)).wasOk());
+    ASSERT_TRUE (LibraryFile::write (importFile, distinctRecords (half, half)).wasOk());
     const auto before = defaultLibraryBytes();
 
     LibraryRig r;
