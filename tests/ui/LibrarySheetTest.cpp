@@ -4,6 +4,7 @@
 
 #include "library/BankComp.h"
 #include "library/GroupTransferControl.h"
+#include "library/LeftOverLibraries.h"
 #include "library/LibClass.h"
 #include "library/LibraryFile.h"
 #include "library/WriteSnd.h"
@@ -15,6 +16,8 @@
 #include "support/FactorySlots.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 // The library's windows drawn on their own, at 1x and 2x, for a person to
 // look at: the bank view on a user group with a program selected, the write
@@ -188,4 +191,55 @@ TEST (LibrarySheet, AChangeNotMadeToldWithAFailedSave)
         second.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
     }
     writeBoth (second, "library-page-change-not-made");
+}
+
+// A change kept while another program held the lock, saved by a later try
+// with nobody acting: the page's status line says so. Then a library whose
+// path leads the system to no file (links in a loop), as the page tells it
+// when it opens and when a change cannot be saved.
+TEST (LibrarySheet, AKeptChangeSavedLaterAndALibraryThatLeadsNowhere)
+{
+    ProgramRecordBlock records;
+    for (int n = 0; n < 10; ++n)
+    {
+        const auto r = namedProgram (factorySlot (0, n), "Program " + juce::String (n), n);
+        records.append (r.data(), r.size());
+    }
+    ASSERT_TRUE (LibraryFile::write (defaultLibraryFilePath(), records).wasOk());
+
+    PageRig rig;
+    {
+        LibClass page (rig.processor);
+        page.setBounds (0, 50, 1000, 528);
+        page.openDefaultLibrary();
+        rig.hub.setEditBuffer (factorySlot (4, 3));
+        {
+            const FileLock heldElsewhere (defaultLibraryFilePath());
+            page.getButtons().get (LibClass::kAddCurrent).click();
+            page.getDialog().getBox()->getNameField().setText ("Kept");
+            page.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
+            page.getDialog().hide();
+        }
+        EXPECT_FALSE (rig.processor.getKeptLibraryWriter().retryNow());   // nothing is kept after it
+        EXPECT_EQ (page.getStatusLine().getText(), "The kept change is now saved in default_Lib..p5_l.");
+        writeBoth (page, "library-page-kept-change-saved");
+    }
+
+    const auto library = defaultLibraryFilePath();
+    ASSERT_TRUE (library.deleteFile());
+    ASSERT_EQ (::symlink ("loop.p5_l", library.getFullPathName().toRawUTF8()), 0);
+    ASSERT_EQ (::symlink ("default_Lib..p5_l", library.getSiblingFile ("loop.p5_l").getFullPathName().toRawUTF8()), 0);
+    {
+        LibClass page (rig.processor);
+        page.setBounds (0, 50, 1000, 528);
+        page.openDefaultLibrary();
+        writeBoth (page, "library-page-leads-nowhere-opened");
+        page.getDialog().hide();
+        page.getButtons().get (LibClass::kAddCurrent).click();
+        page.getDialog().getBox()->getButton (TextInputCont::kOkId).click();
+        writeBoth (page, "library-page-leads-nowhere");
+        page.getDialog().hide();
+    }
+    // The change the page kept goes with this test's folder.
+    EXPECT_EQ (LeftOverLibraries::take (library).size(), 1u);
 }
