@@ -1,5 +1,6 @@
 #include "ui/keyboard/WheelCnt.h"
 
+#include "library/HeldPress.h"
 #include "resources/PanelPictures.h"
 #include "synth/MidiCntrState.h"
 
@@ -116,8 +117,10 @@ void WheelCnt::mouseDrag (const juce::MouseEvent& e)
 void WheelCnt::mouseUp (const juce::MouseEvent&)
 {
     // Springs back on the channel it was held on, whatever the synthesizer
-    // sent meanwhile: a centre it already shows needs no sending.
-    if (pitch)
+    // sent meanwhile: a centre it already shows needs no sending. A hold
+    // ended by the editor's closing is no let-go: the closing undoes a bend
+    // only while it is still the wheel's own (see the destructor).
+    if (pitch && ! isEndingHeldPress())
         setWheelValue (kPitchCentre, true);
     held = false;
     heldChannel = 0;
