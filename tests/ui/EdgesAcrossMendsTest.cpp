@@ -370,3 +370,53 @@ TEST_F (PitchWheelAtTheClose, ABendArrivedButNotYetShownCountsAtTheClose)
         hub().getMessageCodeQueue().drain();   // the next editor starts at rest
     }
 }
+
+// The wheel scrolled up on channel 5; then the host automates PITCHBEND (from
+// its audio thread, through the queue): its bend goes to the synthesizer's
+// channel after the wheel's. Where that is the wheel's channel, the bend
+// there is the host's now, which the closing leaves alone (PITCHBEND reads it
+// on); a bend the host sent to another channel (7, chosen meanwhile) leaves
+// the wheel's bend its own, and so does the wheel scrolled again after the
+// host's bend.
+TEST_F (PitchWheelAtTheClose, TheHostsBendSinceIsTheHostsToUndo)
+{
+    const Sent centreOn5 { { 0xE4, 0x00, 0x40 } };
+    struct Case
+    {
+        const char* what;
+        int channelForTheHost;
+        int scrolledAfter;
+        Sent sentWhenItCloses;
+    };
+    const Case cases[] = {
+        { "the host's bend on 5", 5, 0, {} },
+        { "the host's bend on 7", 7, 0, centreOn5 },
+        { "the host's bend on 5, then the wheel scrolled", 5, 1, centreOn5 },
+    };
+    startAudio (rig.processor);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        if (editor == nullptr)
+            openEditor();
+        hub().setMidiChannel (5);
+        pumpPendingMessages();
+        takeSent();
+        scrollPitchWheelUp (3);
+        takeSent();
+
+        hub().setMidiChannel (c.channelForTheHost);
+        setFromAnotherThread (rig.processor, { { 315, 0.25f } });
+        ASSERT_TRUE (rig.processor.waitUntilHostChangesApplied (10000));
+        EXPECT_EQ (takeSent(), Sent ({ { (juce::uint8) (0xE0 + c.channelForTheHost - 1), 0x00, 0x20 } }));
+        scrollPitchWheelUp (c.scrolledAfter);
+        takeSent();
+
+        pumpPendingMessages();
+        editor.reset();
+        EXPECT_EQ (takeSent(), c.sentWhenItCloses);
+        setFromAnotherThread (rig.processor, { { 315, 0.5f } });   // the next case's host bend is a change
+        ASSERT_TRUE (rig.processor.waitUntilHostChangesApplied (10000));
+    }
+    rig.processor.releaseResources();
+}
