@@ -16,8 +16,9 @@ WheelCnt::WheelCnt (MidiCntrState& h, int initialValue, bool isPitch) : hub (h),
 WheelCnt::~WheelCnt()
 {
     // Held or left where a scroll put it, a bend this wheel sent is undone;
-    // one the synthesizer made is its own to undo.
-    if (bentChannel != 0)
+    // one the synthesizer made is its own to undo, and one the host sent
+    // there since (its PITCHBEND) the host's.
+    if (bentChannel != 0 && hub.getPorts().getPitchBendsSent (bentChannel) == ownBendSent)
         send (kPitchCentre);
 }
 
@@ -84,7 +85,7 @@ void WheelCnt::send (int v)
     const int channel = heldChannel != 0 ? heldChannel
                       : bentChannel != 0 ? bentChannel
                                          : hub.getMidiChannel();
-    ports.sendPitchBend (channel, v * 128);
+    ownBendSent = ports.sendPitchBend (channel, v * 128);
     bentChannel = channel;   // until the wheel is at the centre
     unanswered.push_back (v * 128);
     if (unanswered.size() > kMaxUnanswered)
