@@ -155,3 +155,33 @@ TEST_F (PitchWheelBesideThePresetManager, HeldWhenTheHostClosesTheEditor)
         EXPECT_EQ (bendsSent(), c.sentWhenItCloses);
     }
 }
+
+// The wheel held, bent on channel 5, while the Preset Manager goes (by the
+// frame, as Escape or the tool bar closes it): the hold is in the editor, not
+// in the window, so it goes on, and letting go by hand springs the wheel back
+// on channel 5. Then the host closes the editor: nothing more is sent.
+TEST_F (PitchWheelBesideThePresetManager, HeldWhileThePresetManagerGoesSpringsBackWhenLetGo)
+{
+    openPresetManager (true);
+    if (HasFatalFailure())
+        return;
+    window()->setTopLeftPosition (editor->getScreenBounds().getRight() + 10, 20);   // the wheel stays uncovered
+    bendsSent();
+    pressAndBendTheWheel();
+    if (HasFatalFailure())
+        return;
+    const auto bent = bendsSent();
+    ASSERT_FALSE (bent.empty());
+    EXPECT_TRUE (allOnChannel5 (bent));
+
+    frame().closeWindow (FrameWindow::presetManager);
+    ASSERT_TRUE (isWindowGone());
+    EXPECT_TRUE (bendsSent().empty()) << "the window's going ends no hold in the editor";
+    EXPECT_GT (wheel().getWheelValue(), WheelCnt::kPitchCentre);
+
+    ASSERT_TRUE (mouse.release());
+    ASSERT_TRUE (pumpMessagesUntil ([this] { return wheel().getWheelValue() == WheelCnt::kPitchCentre; }, 5000));
+    EXPECT_EQ (bendsSent(), Sent ({ { 0xE4, 0x00, 0x40 } }));
+    editor.reset();
+    EXPECT_TRUE (bendsSent().empty());
+}
