@@ -420,3 +420,30 @@ TEST_F (PitchWheelAtTheClose, TheHostsBendSinceIsTheHostsToUndo)
     }
     rig.processor.releaseResources();
 }
+
+// Every kind of code the core may post is still waiting when the host closes
+// the editor (a window of the frame open): the closing frame shows them while
+// it is whole, harming nothing, and the next editor starts from the core's
+// state, not from a key pressed in the last one (program search stays shut).
+TEST_F (PitchWheelAtTheClose, CodesStillWaitingAtTheCloseAreTheClosingFrames)
+{
+    for (const auto window : { FrameWindow::midiSetup, FrameWindow::bankView, FrameWindow::presetManager })
+    {
+        if (editor == nullptr)
+            openEditor();
+        pumpPendingMessages();
+        frame().openWindow (window);
+        for (const auto code : { MessageCode::programSearchRequested, MessageCode::bulkReceiveDone, MessageCode::synthOnline,
+                                 MessageCode::midiChannelChanged, MessageCode::editBufferLoaded, MessageCode::hostProgramSelected,
+                                 MessageCode::bulkProgramReceived (2, 3), MessageCode::globalsRequested,
+                                 MessageCode::programStored, MessageCode::locationChanged })
+            hub().postMessageCode (code);
+        editor.reset();
+        EXPECT_EQ (hub().getMessageCodeQueue().size(), 0);
+
+        openEditor();
+        pumpPendingMessages();
+        EXPECT_FALSE (frame().isOpen (FrameWindow::programSearch));
+        editor.reset();
+    }
+}
