@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <unistd.h>
 
@@ -167,9 +168,11 @@ TEST (EdgesAcrossMends, AChangeKeptThroughLinksLandsWhereAnotherProcessLockedThe
 // A round of the kept-change writer acts for nobody: bringing another
 // instance's program into a page whose row is chosen, it does not choose
 // that row again, so the edit buffer stays as the user left it and a host
-// change queued meanwhile (FILTER CUTOFF, behind a busy worker) is applied,
-// not passed over as under a program that replaces the edit buffer.
-TEST (EdgesAcrossMends, ARoundActsForNobodyWhileTheHostAutomates)
+// change queued meanwhile (FILTER CUTOFF) is applied, not passed over as
+// under a program that replaces the edit buffer. The round runs while a
+// host's thread holds the host changes' turn (a host preset being restored
+// there): it neither waits for that turn nor is held up by it.
+TEST (EdgesAcrossMends, ARoundActsForNobodyWhileTheHostAutomatesAndRestores)
 {
     writeDefaultLibrary (tenPrograms());
     LibraryRig here, other;
@@ -188,12 +191,22 @@ TEST (EdgesAcrossMends, ARoundActsForNobodyWhileTheHostAutomates)
 
     here.processor.prepareToPlay (48000.0, 256);
     here.hub.getMessageCodeQueue().drain();
-    {
-        const juce::ScopedLock holdingTheWorker (here.processor.getHostChangeLock());
-        setFromAnotherThread (here.processor, { { kCutoffHost, 0.75f } });
-        EXPECT_FALSE (writer.retryNow());
-        EXPECT_EQ (editBufferNowOf (here.hub), chosen) << "nothing replaced the edit buffer";
-    }
+    std::atomic<bool> holding { false }, letGo { false }, released { false };
+    std::thread restoring ([&] {
+        const juce::ScopedLock inTurn (here.processor.getHostChangeLock());
+        holding = true;
+        for (int waited = 0; ! letGo && waited < 20000; waited += 5)   // let go at the latest after 20 s
+            juce::Thread::sleep (5);
+        released = true;
+    });
+    while (! holding)
+        juce::Thread::sleep (1);
+    setFromAnotherThread (here.processor, { { kCutoffHost, 0.75f } });
+    EXPECT_FALSE (writer.retryNow());
+    EXPECT_FALSE (released) << "the round waited for the host's turn";
+    EXPECT_EQ (editBufferNowOf (here.hub), chosen) << "nothing replaced the edit buffer";
+    letGo = true;
+    restoring.join();
     ASSERT_TRUE (here.processor.waitUntilHostChangesApplied (10000));
 
     EXPECT_TRUE (here.names().contains ("Other"));
