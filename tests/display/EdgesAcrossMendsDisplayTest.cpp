@@ -185,3 +185,56 @@ TEST_F (PitchWheelBesideThePresetManager, HeldWhileThePresetManagerGoesSpringsBa
     editor.reset();
     EXPECT_TRUE (bendsSent().empty());
 }
+
+// Instance B's pitch wheel is held, bent on channel 5, while instance A's
+// Preset Manager goes, by its closing or with A's editor: B's hold is no
+// press of A's windows, so it goes on, bends further and springs back on
+// channel 5 when let go by hand; A sends nothing.
+TEST_F (PitchWheelBesideThePresetManager, AnotherInstancesHeldWheelGoesOnWhileThisInstancesWindowsGo)
+{
+    for (const bool withTheEditor : { false, true })
+    {
+        SCOPED_TRACE (withTheEditor ? "A's editor closed" : "A's Preset Manager closed");
+        if (editor == nullptr)
+            showEditorWindow();
+        ProcessorRig rigB;
+        rigB.hub.setMidiChannel (5);
+        rigB.hub.closeInput();
+        auto editorB = showEditor (rigB, 20, 340);
+        openPresetManager (false);
+        if (HasFatalFailure())
+            return;
+        window()->setTopLeftPosition (500, 20);   // clear of B's editor
+        bendsSent();
+
+        auto& wheelB = editorB->getMainComp().getKeyboardBar().getPitchWheel();
+        ASSERT_TRUE (isFound (wheelB));
+        moveTo (wheelB);
+        const auto from = wheelB.getScreenBounds().getCentre();
+        ASSERT_TRUE (mouse.press());
+        ASSERT_TRUE (mouse.moveTo (from.x, from.y - 6));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return wheelB.getWheelValue() > WheelCnt::kPitchCentre; }, 5000));
+        const auto midway = wheelB.getWheelValue();
+
+        if (withTheEditor)
+            editor.reset();
+        else
+            frame().closeWindow (FrameWindow::presetManager);
+        pumpPendingMessages();
+        ASSERT_TRUE (mouse.moveTo (from.x, from.y - 12));
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return wheelB.getWheelValue() > midway; }, 5000)) << "B's hold went on";
+        ASSERT_TRUE (mouse.release());
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return wheelB.getWheelValue() == WheelCnt::kPitchCentre; }, 5000));
+
+        EXPECT_TRUE (bendsSent().empty()) << "A sent nothing";
+        rigB.settle();
+        Sent bendsOfB;
+        for (auto& m : rigB.synth.takeReceived())
+            if (! m.empty() && (m[0] & 0xF0) == 0xE0)
+                bendsOfB.push_back (m);
+        ASSERT_GE (bendsOfB.size(), 2u);
+        EXPECT_TRUE (allOnChannel5 (bendsOfB));
+        EXPECT_EQ (bendsOfB.back(), Bytes ({ 0xE4, 0x00, 0x40 }));
+        editorB.reset();
+    }
+}
