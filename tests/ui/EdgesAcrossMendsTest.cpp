@@ -79,21 +79,32 @@ ProgramRecord editBufferNowOf (MidiCntrState& hub)
 // ---- the library's kept changes, two instances, another process ------------------------
 
 // Two instances in one process touch one program of the library while another
-// process holds its lock: A renames it, B deletes it; both changes are kept.
-// The lock freed, nobody acting, the rounds write A's change (made first), B
-// is told its own was not made (its earlier message, answered or still up,
-// gives way), a page that only shows the library is told nothing, and every
-// page lists what the disk holds.
+// process holds its lock: A renames it, B deletes it; both changes are kept,
+// and A's page may go meanwhile (its editor closed: the process keeps its
+// change). The lock freed, nobody acting, the rounds write A's change (made
+// first), B is told its own was not made (its earlier message, answered or
+// still up, gives way), a page that only shows the library is told nothing,
+// and every page lists what the disk holds.
 TEST (EdgesAcrossMends, TwoInstancesKeptChangesToOneProgramUnderAnotherProcesssLock)
 {
-    for (const bool bMessageUp : { false, true })
+    struct Case
     {
-        SCOPED_TRACE (bMessageUp ? "B's message still up" : "B's message answered");
+        const char* what;
+        bool bMessageUp, aGoes;
+    };
+    const Case cases[] = {
+        { "B's message answered", false, false },
+        { "B's message still up", true, false },
+        { "A's page gone", false, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
         const ScratchFolder run;
         writeDefaultLibrary (tenPrograms());
         const auto third = recordBlockGetName (tenPrograms(), 3).trimEnd();
         LibraryRig a, b, onlyShows;
-        auto& writer = a.processor.getKeptLibraryWriter();
+        auto& writer = b.processor.getKeptLibraryWriter();
         {
             HeldLibraryLock held;
             ASSERT_TRUE (held.isHeld());
@@ -102,8 +113,10 @@ TEST (EdgesAcrossMends, TwoInstancesKeptChangesToOneProgramUnderAnotherProcesssL
             a.answer (kNo);
             b.removeRow (3);
             EXPECT_TRUE (b.question().endsWith ("The change is kept.")) << b.question();
-            if (! bMessageUp)
+            if (! c.bMessageUp)
                 b.answer (kNo);
+            if (c.aGoes)
+                a.page.reset();   // its one more try fails as well
             EXPECT_TRUE (writer.isRetrying());
         }
 
@@ -113,11 +126,16 @@ TEST (EdgesAcrossMends, TwoInstancesKeptChangesToOneProgramUnderAnotherProcesssL
         EXPECT_EQ (joined (namesIn (onDisk())), joined (expected));
         for (auto* r : { &a, &b, &onlyShows })
         {
+            if (r->page == nullptr)
+                continue;
             EXPECT_EQ (joined (r->names()), joined (expected));
             EXPECT_FALSE (r->model().hasUnsavedEdits());
         }
-        EXPECT_FALSE (a.asking()) << a.question();
-        EXPECT_EQ (a.page->getStatusLine().getText(), kSavedNote);
+        if (! c.aGoes)
+        {
+            EXPECT_FALSE (a.asking()) << a.question();
+            EXPECT_EQ (a.page->getStatusLine().getText(), kSavedNote);
+        }
         EXPECT_EQ (b.question(), "Not deleted: another instance renamed " + third + " first.");
         EXPECT_NE (b.page->getStatusLine().getText(), kSavedNote);
         EXPECT_FALSE (onlyShows.asking()) << onlyShows.question();
