@@ -1,8 +1,8 @@
 #include "library/Lib_Manager_Win.h"
 
-#include "library/HeldPress.h"
 #include "library/Plugin_Bank.h"
 #include "ui/controls/DesktopDisplay.h"
+#include "ui/controls/HeldPress.h"
 
 Lib_Manager_Win::Lib_Manager_Win (KorvexAudioProcessor& processor)
     : juce::DocumentWindow ({}, juce::Colour (0xff000000), 0, false), content (new Lib_Manager_Comp (processor))
