@@ -8,7 +8,8 @@ namespace
 struct Kept
 {
     std::mutex lock;
-    std::vector<std::pair<juce::String, LibraryChanges>> changes;
+    // By the path as given: every instance names the default library alike.
+    std::vector<std::pair<juce::File, LibraryChanges>> changes;
 };
 
 Kept& kept()
@@ -24,27 +25,25 @@ void keep (const juce::File& file, LibraryChanges changes)
 {
     auto& k = kept();
     const std::scoped_lock sl (k.lock);
-    k.changes.emplace_back (file.getFullPathName(), std::move (changes));
+    k.changes.emplace_back (file, std::move (changes));
 }
 
 bool has (const juce::File& file)
 {
     auto& k = kept();
     const std::scoped_lock sl (k.lock);
-    const auto path = file.getFullPathName();
-    return std::any_of (k.changes.begin(), k.changes.end(), [&] (const auto& entry) { return entry.first == path; });
+    return std::any_of (k.changes.begin(), k.changes.end(), [&] (const auto& entry) { return entry.first == file; });
 }
 
 std::vector<LibraryChanges> take (const juce::File& file)
 {
     auto& k = kept();
     const std::scoped_lock sl (k.lock);
-    const auto path = file.getFullPathName();
     std::vector<LibraryChanges> taken;
-    std::vector<std::pair<juce::String, LibraryChanges>> others;
+    std::vector<std::pair<juce::File, LibraryChanges>> others;
     for (auto& entry : k.changes)
     {
-        if (entry.first == path)
+        if (entry.first == file)
             taken.push_back (std::move (entry.second));
         else
             others.push_back (std::move (entry));
@@ -57,9 +56,9 @@ void putBack (const juce::File& file, std::vector<LibraryChanges> changes)
 {
     auto& k = kept();
     const std::scoped_lock sl (k.lock);
-    std::vector<std::pair<juce::String, LibraryChanges>> ordered;
+    std::vector<std::pair<juce::File, LibraryChanges>> ordered;
     for (auto& c : changes)
-        ordered.emplace_back (file.getFullPathName(), std::move (c));
+        ordered.emplace_back (file, std::move (c));
     for (auto& entry : k.changes)
         ordered.push_back (std::move (entry));
     k.changes = std::move (ordered);
@@ -69,12 +68,9 @@ juce::Array<juce::File> files()
 {
     auto& k = kept();
     const std::scoped_lock sl (k.lock);
-    juce::StringArray paths;
-    for (const auto& entry : k.changes)
-        paths.addIfNotAlreadyThere (entry.first);
     juce::Array<juce::File> result;
-    for (const auto& path : paths)
-        result.add (juce::File (path));
+    for (const auto& entry : k.changes)
+        result.addIfNotAlreadyThere (entry.first);
     return result;
 }
 }

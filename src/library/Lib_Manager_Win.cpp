@@ -1,8 +1,8 @@
 #include "library/Lib_Manager_Win.h"
 
-#include "library/HeldPress.h"
 #include "library/Plugin_Bank.h"
 #include "ui/controls/DesktopDisplay.h"
+#include "ui/controls/HeldPress.h"
 
 Lib_Manager_Win::Lib_Manager_Win (KorvexAudioProcessor& processor)
     : juce::DocumentWindow ({}, juce::Colour (0xff000000), 0, false), content (new Lib_Manager_Comp (processor))
@@ -24,7 +24,6 @@ std::unique_ptr<Lib_Manager_Win> Lib_Manager_Win::create (KorvexAudioProcessor& 
         return nullptr;
 
     auto window = std::make_unique<Lib_Manager_Win> (processor);
-    window->addToDesktop();   // a top-level window of its own
     auto& content = window->getContent();
     content.getCloseButton().addListener (&closeListener);
     content.setSize (kWidth, kHeight);
@@ -36,7 +35,7 @@ std::unique_ptr<Lib_Manager_Win> Lib_Manager_Win::create (KorvexAudioProcessor& 
 void Lib_Manager_Win::bringForward()
 {
     if (! isOnDesktop())
-        addToDesktop();   // it left the desktop when it was last hidden
+        addToDesktop();   // a top-level window of its own; off the desktop until first opened and while hidden
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     setVisible (true);

@@ -21,14 +21,15 @@ public:
     ~Lib_Manager_Win() override;
 
     // The window as the editor first opens it: its close button and key strip
-    // report to `owner`, centred on the main display at 1000 x 620. Null when
-    // there is no display to show a window on.
+    // report to `owner`, centred on the main display at 1000 x 620, on the
+    // desktop from its first bringForward. Null when there is no display to
+    // show a window on.
     static std::unique_ptr<Lib_Manager_Win> create (KorvexAudioProcessor& processor, winToolListener& closeListener,
                                                     KeyPlayListener& keyListener);
 
     Lib_Manager_Comp& getContent() { return *content; }
 
-    // Every opening: back on the desktop, brought forward in front of the
+    // Every opening: on the desktop, brought forward in front of the
     // host's windows, visible, with the keys; the PRESET BANK page, when it
     // is the visible one, follows the host's current program and opens SET
     // CURRENT; the LIBRARY page shows what the default library holds now.

@@ -58,7 +58,7 @@ LibraryStore::Synced LibraryStore::sync (const ProgramRecordBlock& library, cons
     // Changes other instances left never hold this one: KeptLibraryWriter
     // tries them again soon.
     const auto baseBefore = baseImage;
-    auto synced = write (library, origins, unsaved, onlyLeftOvers ? 0 : lockWaitMs, true);
+    auto synced = write (library, origins, unsaved, onlyLeftOvers ? 0 : lockWaitMs, Writer::instance);
     // A file kept aside leaves this instance's library to be saved anew: its own change.
     const bool ownChange = unsaved || synced.keptAs != juce::File() || synced.stoppedBy == Synced::Stop::tooLarge;
     if (ownChange || synced.written.wasOk() || synced.damagedLeftAsItIs)
@@ -76,12 +76,8 @@ LibraryStore::Synced::Stop LibraryStore::writeLeftOvers (const juce::File& file,
 {
     if (file == juce::File() || ! LeftOverLibraries::has (file))
         return Synced::Stop::nothing;
-    LibraryStore store (file);
-    store.readsTheFile = false;
-    const auto synced = store.write ({}, {}, false, lockWaitMs, false);
-    if (synced.written.wasOk())
-        return Synced::Stop::nothing;
-    return synced.stoppedBy == Synced::Stop::nothing ? Synced::Stop::other : synced.stoppedBy;
+    // Every write that fails says what stopped it.
+    return LibraryStore (file).write ({}, {}, false, lockWaitMs, Writer::keptChanges).stoppedBy;
 }
 
 LibraryStore::Synced LibraryStore::look (const ProgramRecordBlock& library, const RecordOrigins& origins,
@@ -103,7 +99,7 @@ LibraryStore::Synced LibraryStore::look (const ProgramRecordBlock& library, cons
 }
 
 LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved,
-                                          int lockWaitMs, bool takesLeftOversTooLarge)
+                                          int lockWaitMs, Writer writer)
 {
     Synced synced;
     const FileLock lock (file, lockWaitMs);
@@ -146,7 +142,7 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
     const auto standing = [&] {
         if (onDisk)
             return found.records;
-        return ! readsTheFile && ! leftOvers.empty() ? leftOvers.back().base : base();
+        return writer == Writer::keptChanges && ! leftOvers.empty() ? leftOvers.back().base : base();
     };
     if (leftOvers.empty() && onDisk && found.bytes == baseImage)
     {
@@ -186,7 +182,7 @@ LibraryStore::Synced LibraryStore::write (const ProgramRecordBlock& library, con
 
     // Nothing on the disk changed: the changes wait, against what it holds.
     // Those left over stay kept for the next write; this instance keeps its own.
-    if (! leftOvers.empty() && ! (synced.stoppedBy == Synced::Stop::tooLarge && takesLeftOversTooLarge))
+    if (! leftOvers.empty() && ! (synced.stoppedBy == Synced::Stop::tooLarge && writer == Writer::instance))
     {
         merge (synced, standing(), {}, library, origins);
         LeftOverLibraries::putBack (file, std::move (leftOvers));

@@ -83,10 +83,17 @@ public:
 
 private:
     Synced look (const ProgramRecordBlock& library, const RecordOrigins& origins, LibraryFile::OnDisk found);
-    // `takesLeftOversTooLarge`: whether this instance keeps changes left over
-    // that make the library too large, or the process keeps them again.
+    // Who writes: an instance, which read the file and keeps changes left
+    // over that would make the library too large (its user can make room);
+    // or the kept-change writer, which never read the file (its base tells
+    // nothing of it) and keeps such changes in the process again.
+    enum class Writer
+    {
+        instance,
+        keptChanges
+    };
     Synced write (const ProgramRecordBlock& library, const RecordOrigins& origins, bool unsaved, int lockWaitMs,
-                  bool takesLeftOversTooLarge);
+                  Writer writer);
     // This instance's changes, after those left over, made on `onDisk` (the
     // records the file holds, or the base when it holds none).
     void merge (Synced& synced, ProgramRecordBlock onDisk, const std::vector<LibraryChanges>& leftOvers,
@@ -97,7 +104,4 @@ private:
     // The file's bytes as this instance last read or wrote them; its records
     // are the base the origins count in.
     juce::MemoryBlock baseImage;
-    // False for the store of the kept-change writer, which never read the
-    // file: its base tells nothing of it.
-    bool readsTheFile = true;
 };

@@ -133,21 +133,22 @@ TEST (MessageCodeWords, ClassesOfCodes)
 TEST (MessageCodeWords, ReceivedWheelsShowTheirValues)
 {
     using W = MessageCodeWords::Wheel;
-    struct Case { MessageCode::Word code; W wheel; int value; };
+    struct Case { MessageCode::Word code; W wheel; int channel, received; };
     const Case cases[] = {
-        { (0xE0u << 20) + 8192, W::pitch, 64 },      // centre
-        { (0xE3u << 20) + 16383, W::pitch, 127 },    // any channel
-        { (0xE0u << 20) + 0, W::pitch, 0 },
-        { (0xB0u << 20) + (1 << 7) + 90, W::modulation, 90 },
-        { (0xB0u << 20) + (7 << 7) + 90, W::none, 0 },   // volume moves no wheel
-        { (0x90u << 20) + (60 << 7) + 100, W::none, 0 },
-        { (0x80u << 20) + (60 << 7), W::none, 0 },
+        { (0xE0u << 20) + 8192, W::pitch, 1, 8192 },      // centre
+        { (0xE3u << 20) + 16383, W::pitch, 4, 16383 },    // any channel
+        { (0xE0u << 20) + 0, W::pitch, 1, 0 },
+        { (0xB0u << 20) + (1 << 7) + 90, W::modulation, 1, 90 },
+        { (0xB0u << 20) + (7 << 7) + 90, W::none, 0, 0 },   // volume moves no wheel
+        { (0x90u << 20) + (60 << 7) + 100, W::none, 0, 0 },
+        { (0x80u << 20) + (60 << 7), W::none, 0, 0 },
     };
     for (const auto& c : cases)
     {
         const auto shown = MessageCodeWords::wheelShown (c.code);
         EXPECT_EQ (shown.wheel, c.wheel) << std::hex << c.code;
-        EXPECT_EQ (shown.value, c.value) << std::hex << c.code;
+        EXPECT_EQ (shown.channel, c.channel) << std::hex << c.code;
+        EXPECT_EQ (shown.received, c.received) << std::hex << c.code;
     }
 }
 

@@ -23,13 +23,7 @@ protected:
     {
         if (held == Held::zoomCorner)
         {
-            auto& corner = zoomCorner();
-            const auto start = editor->getWidth();
-            const auto from = corner.localPointToGlobal (grip());
-            moveTo (corner, grip());
-            ASSERT_TRUE (mouse.press());
-            ASSERT_TRUE (mouse.moveTo (from.x + 20, from.y + 20));
-            ASSERT_TRUE (pumpMessagesUntil ([this, start] { return editor->getWidth() > start; }, 5000));
+            dragZoomCornerAndHold (*editor);
         }
         else
         {
@@ -113,18 +107,10 @@ TEST_P (AnotherInstancesPress, GoesOnWhileThisInstancesWindowsGo)
     openPresetManager (false);
     window()->setTopLeftPosition (500, 20);   // clear of B's editor
 
-    juce::Component* cornerB = nullptr;
-    for (auto* child : editorB->getChildren())
-        if (dynamic_cast<juce::ResizableCornerComponent*> (child) != nullptr)
-            cornerB = child;
-    ASSERT_NE (cornerB, nullptr);
-    ASSERT_TRUE (isFound (*cornerB, grip()));
-    const auto start = editorB->getWidth();
-    const auto from = cornerB->localPointToGlobal (grip());
-    moveTo (*cornerB, grip());
-    ASSERT_TRUE (mouse.press());
-    ASSERT_TRUE (mouse.moveTo (from.x + 20, from.y + 20));
-    ASSERT_TRUE (pumpMessagesUntil ([&] { return editorB->getWidth() > start; }, 5000));
+    auto& cornerB = zoomCornerOf (*editorB);
+    ASSERT_TRUE (isFound (cornerB, grip()));
+    const auto from = cornerB.localPointToGlobal (grip());
+    ASSERT_NO_FATAL_FAILURE (dragZoomCornerAndHold (*editorB));
     const auto midway = editorB->getWidth();
 
     if (GetParam() == Goes::hidden)

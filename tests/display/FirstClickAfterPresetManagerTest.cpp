@@ -211,12 +211,8 @@ TEST_F (PresetManagerBesideTheEditor, APressHeldInTheEditorGoesOnWhileTheWindowG
     window()->setTopLeftPosition (editor->getScreenBounds().getRight() + 10, 20);   // the corner stays uncovered
     auto& corner = zoomCorner();
     ASSERT_TRUE (isFound (corner, grip()));
-    const auto start = editor->getBounds();
     const auto from = corner.localPointToGlobal (grip());
-    moveTo (corner, grip());
-    ASSERT_TRUE (mouse.press());
-    ASSERT_TRUE (mouse.moveTo (from.x + 20, from.y + 20));
-    ASSERT_TRUE (pumpMessagesUntil ([this, start] { return editor->getWidth() > start.getWidth(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE (dragZoomCornerAndHold (*editor));
     const auto midway = editor->getWidth();
 
     frame().closeWindow (FrameWindow::presetManager);

@@ -75,9 +75,11 @@ protected:
     }
 
     QelBut& midiButton() { return *frame().getToolBar().findButton (ToolbarCommand::midi); }
-    juce::Component& zoomCorner()
+    juce::Component& zoomCorner() { return zoomCornerOf (*editor); }
+    // The zoom corner of an editor shown by showEditor, this instance's or another's.
+    static juce::Component& zoomCornerOf (juce::Component& anEditor)
     {
-        for (auto* child : editor->getChildren())
+        for (auto* child : anEditor.getChildren())
             if (auto* corner = dynamic_cast<juce::ResizableCornerComponent*> (child))
                 return *corner;
         throw std::logic_error ("the editor has no zoom corner");
@@ -127,6 +129,19 @@ protected:
         moveTo (midiButton());
         EXPECT_TRUE (mouse.press() && mouse.release());
         return pumpMessagesUntil ([this] { return frame().isOpen (FrameWindow::midiSetup); }, 5000);
+    }
+
+    // The display's mouse presses the editor's zoom corner at its grip and
+    // drags it 20 pixels on, still held, until the editor has grown.
+    void dragZoomCornerAndHold (juce::Component& anEditor)
+    {
+        auto& corner = zoomCornerOf (anEditor);
+        const auto start = anEditor.getWidth();
+        const auto from = corner.localPointToGlobal (grip());
+        moveTo (corner, grip());
+        ASSERT_TRUE (mouse.press());
+        ASSERT_TRUE (mouse.moveTo (from.x + 20, from.y + 20));
+        ASSERT_TRUE (pumpMessagesUntil ([&anEditor, start] { return anEditor.getWidth() > start; }, 5000));
     }
 
     bool zoomCornerDragActs()

@@ -38,13 +38,6 @@ protected:
         hub().chooseInputPort (1);
     }
 
-    // The synthesizer sends bytes of its own; the frame shows them.
-    void synthSends (const Bytes& bytes)
-    {
-        rig.synth.sendBytes (bytes);
-        pumpPendingMessages();
-    }
-
     // Several messages on the input before the frame drains any: a batch.
     void synthSendsAtOnce (const Sent& messages)
     {
@@ -52,6 +45,9 @@ protected:
             rig.synth.sendBytes (bytes);
         pumpPendingMessages();
     }
+
+    // The synthesizer sends bytes of its own; the frame shows them.
+    void synthSends (const Bytes& bytes) { synthSendsAtOnce ({ bytes }); }
 
     // Scrolled by steps: up when positive, down when negative.
     void scrollPitchWheel (int steps)
@@ -84,21 +80,17 @@ protected:
     enum class Road { none, drag, scroll, scrollThereAndBack };
     void bendPitchWheel (Road road)
     {
-        auto& wheel = bar().getPitchWheel();
-        const auto scroll = [&wheel] (float deltaY, int steps) {
-            for (int i = 0; i < steps; ++i)
-                wheel.mouseWheelMove (mouseAt (wheel, 15, 60), juce::MouseWheelDetails { 0.0f, deltaY, false, false, false });
-        };
         if (road == Road::drag)
         {
+            auto& wheel = bar().getPitchWheel();
             wheel.mouseDown (mouseAt (wheel, 15, 100));
             wheel.mouseDrag (mouseAt (wheel, 15, 60));
         }
         else if (road != Road::none)
         {
-            scroll (0.5f, 3);
+            scrollPitchWheel (3);
             if (road == Road::scrollThereAndBack)
-                scroll (-0.5f, 3);
+                scrollPitchWheel (-3);
         }
     }
 };

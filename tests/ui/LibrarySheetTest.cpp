@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <unistd.h>
 
 // The library's windows drawn on their own, at 1x and 2x, for a person to
@@ -43,6 +44,19 @@ void nameSomePrograms (MidiCntrState& hub)
     const char* names[] = { "Brass Section", "Warm Pad", "Sync Lead", "Deep Sub", "Glass Keys", "Choir Vox", "Poly Sweep" };
     for (int s = 0; s < 7; ++s)
         setName (hub, 2, s + 3, names[s]);
+}
+
+// A library of `count` programs from the built-in groups in turn, named by
+// `nameOf`, in categories 0 to 19.
+ProgramRecordBlock libraryOf (int count, const std::function<juce::String (int)>& nameOf)
+{
+    ProgramRecordBlock records;
+    for (int n = 0; n < count; ++n)
+    {
+        const auto r = namedProgram (factorySlot (n / 40 % 5, n % 40), nameOf (n), n % 20);
+        records.append (r.data(), r.size());
+    }
+    return records;
 }
 } // namespace
 
@@ -84,13 +98,9 @@ TEST (LibrarySheet, BankViewWriteWindowAndTransfer)
 TEST (LibrarySheet, LibraryPageAtTenThousandProgramsAndItsFileMessages)
 {
     const char* names[] = { "WWWWWWWWWWWWWWWW", "Mmmmmmmmmmmmmmmm", "Brass Section", "Glass Keys" };
-    ProgramRecordBlock records;
-    for (int n = 0; n < 10000; ++n)
-    {
-        const auto r = namedProgram (factorySlot (n / 40 % 5, n % 40), n >= 9990 ? names[n % 4] : "Program " + juce::String (n),
-                                     n % 20);
-        records.append (r.data(), r.size());
-    }
+    const auto records = libraryOf (10000, [&] (int n) {
+        return n >= 9990 ? juce::String (names[n % 4]) : "Program " + juce::String (n);
+    });
     ASSERT_TRUE (LibraryFile::write (defaultLibraryFilePath(), records).wasOk());
 
     PageRig rig;
@@ -156,12 +166,7 @@ TEST (LibrarySheet, LibraryPageAtTenThousandProgramsAndItsFileMessages)
 // together with a save that failed.
 TEST (LibrarySheet, AChangeNotMadeToldWithAFailedSave)
 {
-    ProgramRecordBlock records;
-    for (int n = 0; n < 3; ++n)
-    {
-        const auto r = namedProgram (factorySlot (0, n), "WWWWWWWWWWWWWWWW", n);
-        records.append (r.data(), r.size());
-    }
+    const auto records = libraryOf (3, [] (int) { return juce::String ("WWWWWWWWWWWWWWWW"); });
     ASSERT_TRUE (LibraryFile::write (defaultLibraryFilePath(), records).wasOk());
 
     PageRig rig;
@@ -199,12 +204,7 @@ TEST (LibrarySheet, AChangeNotMadeToldWithAFailedSave)
 // when it opens and when a change cannot be saved.
 TEST (LibrarySheet, AKeptChangeSavedLaterAndALibraryThatLeadsNowhere)
 {
-    ProgramRecordBlock records;
-    for (int n = 0; n < 10; ++n)
-    {
-        const auto r = namedProgram (factorySlot (0, n), "Program " + juce::String (n), n);
-        records.append (r.data(), r.size());
-    }
+    const auto records = libraryOf (10, [] (int n) { return "Program " + juce::String (n); });
     ASSERT_TRUE (LibraryFile::write (defaultLibraryFilePath(), records).wasOk());
 
     PageRig rig;

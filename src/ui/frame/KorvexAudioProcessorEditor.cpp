@@ -1,7 +1,7 @@
 #include "ui/frame/KorvexAudioProcessorEditor.h"
 
-#include "library/HeldPress.h"
 #include "plugin/KorvexAudioProcessor.h"
+#include "ui/controls/HeldPress.h"
 #include "ui/frame/MainComp.h"
 
 KorvexAudioProcessorEditor::KorvexAudioProcessorEditor (KorvexAudioProcessor& processor)

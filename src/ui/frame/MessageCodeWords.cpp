@@ -20,9 +20,9 @@ WheelValue wheelShown (MessageCode::Word midiEvent)
     const auto kind = (midiEvent >> 20) & 0xF0u;
     const int channel = (int) ((midiEvent >> 20) & 0x0Fu) + 1;
     if (kind == 0xB0u && ((midiEvent >> 7) & 0x7F) == 1)
-        return { Wheel::modulation, (int) (midiEvent & 0x7F), channel, (int) (midiEvent & 0x7F) };
+        return { Wheel::modulation, channel, (int) (midiEvent & 0x7F) };
     if (kind == 0xE0u)
-        return { Wheel::pitch, (int) ((midiEvent >> 7) & 0x7F), channel, (int) (midiEvent & 0x3FFF) };
+        return { Wheel::pitch, channel, (int) (midiEvent & 0x3FFF) };
     return {};
 }
 

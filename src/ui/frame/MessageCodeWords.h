@@ -25,15 +25,14 @@ struct Word
 
 Word read (MessageCode::Word code);
 
-// The wheel a received MIDI event moves and the value it shows: controller 1
-// moves the modulation wheel to its value, a pitch bend moves the pitch wheel
-// to its upper seven bits. The channel is the event's, 1-16; received is its
-// value whole: the 14-bit bend, or the controller's value.
+// The wheel a received MIDI event moves (controller 1 the modulation wheel,
+// a pitch bend the pitch wheel), the event's channel, 1-16, and its value
+// whole: the 14-bit bend, or the controller's value. What the wheel shows of
+// it is the wheel's to say (WheelCnt::showReceived).
 enum class Wheel { none, modulation, pitch };
 struct WheelValue
 {
     Wheel wheel = Wheel::none;
-    int value = 0;
     int channel = 0;
     int received = 0;
 };

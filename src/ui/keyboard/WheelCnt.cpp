@@ -1,8 +1,8 @@
 #include "ui/keyboard/WheelCnt.h"
 
-#include "library/HeldPress.h"
 #include "resources/PanelPictures.h"
 #include "synth/MidiCntrState.h"
+#include "ui/controls/HeldPress.h"
 
 #include <algorithm>
 
@@ -49,8 +49,8 @@ void WheelCnt::showReceived (int received, int channel)
         return;
     }
 
-    const int ownChannel = heldChannel != 0 ? heldChannel : bentChannel;
-    if (ownChannel != 0 && channel != ownChannel)
+    const int own = ownChannel();
+    if (own != 0 && channel != own)
         return;   // another device's bend: ours stays on, shown and undone when the wheel goes
     if (channel == bentChannel)
     {
@@ -65,6 +65,11 @@ void WheelCnt::showReceived (int received, int channel)
         endOwnBend();   // the synthesizer moved its bend since ours: its own to undo
     }
     setWheelValue (received / 128, false);
+}
+
+int WheelCnt::ownChannel() const
+{
+    return heldChannel != 0 ? heldChannel : bentChannel;
 }
 
 void WheelCnt::endOwnBend()
@@ -82,9 +87,8 @@ void WheelCnt::send (int v)
         return;
     }
 
-    const int channel = heldChannel != 0 ? heldChannel
-                      : bentChannel != 0 ? bentChannel
-                                         : hub.getMidiChannel();
+    const int own = ownChannel();
+    const int channel = own != 0 ? own : hub.getMidiChannel();
     ownBendSent = ports.sendPitchBend (channel, v * 128);
     bentChannel = channel;   // until the wheel is at the centre
     unanswered.push_back (v * 128);

@@ -63,6 +63,9 @@ public:
 
 private:
     void send (int v);
+    // The channel the wheel bends on: the hold's, else that of its bend still
+    // its own; 0: neither, the next bend follows the MIDI channel.
+    int ownChannel() const;
     void endOwnBend();
 
     MidiCntrState& hub;

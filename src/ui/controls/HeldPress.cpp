@@ -1,4 +1,4 @@
-#include "library/HeldPress.h"
+#include "ui/controls/HeldPress.h"
 
 namespace
 {
