@@ -46,7 +46,8 @@ KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
     hub.addStateListener (this);
     // What the plug-in itself does with the edit buffer takes its turn with
     // the queued host changes, as a restore does.
-    hub.setHostChangeOrder ([this] (bool replacesEditBuffer, const std::function<void()>& work) {
+    hub.setHostChangeOrder ([this] (MidiCntrState::QueuedHostChanges queued, const std::function<void()>& work) {
+        const bool replacesEditBuffer = queued == MidiCntrState::QueuedHostChanges::passOverProgramParameters;
         hostChanges.restoreOverPending ([this, replacesEditBuffer] (int h) { return replacesEditBuffer && isEditBufferParameter (h); },
                                         work);
     });
