@@ -180,19 +180,6 @@ void HostChangeQueue::applyIfNewer (int index, int value, std::uint32_t sequence
     applied.store (sequence);
 }
 
-void HostChangeQueue::discardPending (int index)
-{
-    if (index < 0 || index >= numParameters)
-        return;
-
-    // The changes stay in the ring and the slot, and still count as
-    // outstanding until drained; they are older than the last applied now.
-    auto& parameter = parameters[(std::size_t) index];
-    const auto latest = sequenceOf (parameter.latest.load());
-    if (isNewer (latest, parameter.applied.load()))
-        parameter.applied.store (latest);
-}
-
 bool HostChangeQueue::getPending (int index, int& value) const
 {
     if (index < 0 || index >= numParameters)

@@ -29,10 +29,6 @@ public:
     // The one consuming thread: calls apply for the changes queued so far, in order.
     void drain (const std::function<void (int index, int value)>& apply);
 
-    // The consuming thread (or one that keeps it out): every change of the
-    // parameter appended so far is passed over, never applied.
-    void discardPending (int index);
-
     // Any thread: the value last appended for the parameter while it is not
     // yet applied.
     bool getPending (int index, int& value) const;

@@ -4,6 +4,12 @@ namespace
 {
 // The worker whose change or restore the thread is in, if any.
 thread_local const HostChangeWorker* workerInTurn = nullptr;
+
+// A turn that passes over nothing: every queued change applies.
+bool replacesNothing (int)
+{
+    return false;
+}
 } // namespace
 
 // Marks the calling thread as in this worker's turn for its lifetime.
@@ -55,39 +61,27 @@ bool HostChangeWorker::isInTurnOnThisThread() const
 
 void HostChangeWorker::applyAtOnce (int index, int value)
 {
-    if (isInTurnOnThisThread())
-    {
-        apply (index, value);
-        return;
-    }
-
     // Every change queued so far was made before this one: they apply first,
     // and none meanwhile (a program this change selects is the last word).
-    const juce::ScopedLock sl (applyLock);
-    const InTurn inTurn (*this);
-    queue.drain (apply);
-    apply (index, value);
+    restoreOverPending (replacesNothing, [&] { apply (index, value); });
 }
 
 void HostChangeWorker::applyPendingNow()
 {
-    if (isInTurnOnThisThread())
-        return;
-
-    // The lock also makes whoever drains the queue's one consumer at a time.
-    const juce::ScopedLock sl (applyLock);
-    const InTurn inTurn (*this);
-    queue.drain (apply);
+    restoreOverPending (replacesNothing, [] {});
 }
 
 void HostChangeWorker::restoreOverPending (const Replaces& replaces, const std::function<void()>& restore)
 {
+    // Inside a turn the outer call keeps the order: the queue is never
+    // drained from inside its own drain.
     if (isInTurnOnThisThread())
     {
         restore();
         return;
     }
 
+    // The lock also makes whoever drains the queue's one consumer at a time.
     const juce::ScopedLock sl (applyLock);
     const InTurn inTurn (*this);
     queue.drain ([&] (int index, int value) {

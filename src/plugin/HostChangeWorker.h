@@ -42,14 +42,10 @@ public:
     // Held while changes are applied. A thread holding it knows no change is
     // being applied, and may replace what the changes would have written.
     const juce::CriticalSection& getApplyLock() const { return applyLock; }
-    // Applies one change at once on the calling thread, without queueing it
-    // (a change the host makes on the message thread), after every change
-    // queued before it, in one turn: a program it selects is never followed
-    // by a change the host made earlier. Inside a turn it simply applies.
-    void applyAtOnce (int index, int value);
     // Whether a restore replaces the value of the host parameter at index.
     using Replaces = std::function<bool (int index)>;
-    // Lands `restore` after every change queued so far, with none applied
+    // The one turn in which queued changes apply (the worker's own too):
+    // lands `restore` after every change queued so far, with none applied
     // meanwhile: the queued changes of the parameters it replaces are passed
     // over, never applied (none lands after it); the others are applied
     // first, in their order, on the calling thread (none is lost, and each
@@ -62,6 +58,11 @@ public:
     // sets the location), the restore simply runs: the outer call has taken
     // its turn, and the queue must not be drained from inside its own drain.
     void restoreOverPending (const Replaces& replaces, const std::function<void()>& restore);
+    // Applies one change at once on the calling thread, without queueing it
+    // (a change the host makes on the message thread), after every change
+    // queued before it, in one turn: a program it selects is never followed
+    // by a change the host made earlier. Inside a turn it simply applies.
+    void applyAtOnce (int index, int value);
     // Applies on the calling thread what is queued so far (nothing more from
     // inside a change or restore of this worker on this thread).
     void applyPendingNow();

@@ -46,7 +46,8 @@ KorvexAudioProcessor::KorvexAudioProcessor (MidiDeviceSystem& devices)
     hub.addStateListener (this);
     // What the plug-in itself does with the edit buffer takes its turn with
     // the queued host changes, as a restore does.
-    hub.setHostChangeOrder ([this] (bool replacesEditBuffer, const std::function<void()>& work) {
+    hub.setHostChangeOrder ([this] (MidiCntrState::QueuedHostChanges queued, const std::function<void()>& work) {
+        const bool replacesEditBuffer = queued == MidiCntrState::QueuedHostChanges::passOverProgramParameters;
         hostChanges.restoreOverPending ([this, replacesEditBuffer] (int h) { return replacesEditBuffer && isEditBufferParameter (h); },
                                         work);
     });
@@ -449,7 +450,7 @@ void KorvexAudioProcessor::setCurrentProgram (int index)
     // host changes of program parameters are passed over, every other one
     // reaches the synthesizer before it (a program number selected by a
     // change made before never replaces this one).
-    hostChanges.restoreOverPending ([this] (int h) { return isEditBufferParameter (h); }, [&] {
+    hub.afterQueuedHostChanges (MidiCntrState::QueuedHostChanges::passOverProgramParameters, [&] {
         hub.setCurrentHostProgram (index);
         hub.reloadEditBuffer();
     });
@@ -481,7 +482,7 @@ void KorvexAudioProcessor::changeProgramName (int index, const juce::String& new
         return;
 
     // Reloading the current program replaces the edit buffer, as selecting it does.
-    hostChanges.restoreOverPending ([this] (int h) { return isEditBufferParameter (h); }, [&] {
+    hub.afterQueuedHostChanges (MidiCntrState::QueuedHostChanges::passOverProgramParameters, [&] {
         {
             const MidiCntrState::ProgramLock::ScopedLockType sl (hub.getProgramLock());
             hub.getProgramGroup().setProgramName (index, newName);
@@ -594,8 +595,8 @@ void KorvexAudioProcessor::setCurrentProgramStateInformation (const void* data, 
     // controllers, pressures and pitch bend queued before it reach the
     // synthesizer before it lands (a program selected by a change made
     // before never replaces the block's).
-    hostChanges.restoreOverPending ([this] (int h) { return isEditBufferParameter (h); },
-                                    [&] { StateBlocks::readCurrentProgram (hub, data, sizeInBytes); });
+    hub.afterQueuedHostChanges (MidiCntrState::QueuedHostChanges::passOverProgramParameters,
+                                [&] { StateBlocks::readCurrentProgram (hub, data, sizeInBytes); });
     if (juce::MessageManager::existsAndIsCurrentThread())
         reportEditBufferToHost();
 }

@@ -68,8 +68,10 @@ public:
     // Waits until every host change queued off the message thread has been
     // applied; false on time-out.
     bool waitUntilHostChangesApplied (int timeoutMilliseconds) const;
-    // Held while queued host changes are applied, and while a state is taken
-    // or restored: a thread holding it sees none applied meanwhile.
+    // Held while queued host changes are applied, and through every turn
+    // taken with them (a state taken or restored, the plug-in's own reads and
+    // replacements of the edit buffer): a thread holding it sees none applied
+    // meanwhile.
     const juce::CriticalSection& getHostChangeLock() const { return hostChanges.getApplyLock(); }
 
     // The text of host parameter h at normalised value x.

@@ -104,7 +104,7 @@ Bank_Program* MidiCntrState::getGroup (int k) const
 void MidiCntrState::afterQueuedHostChanges (QueuedHostChanges queued, const std::function<void()>& work) const
 {
     if (hostChangeOrder)
-        hostChangeOrder (queued == QueuedHostChanges::passOverProgramParameters, work);
+        hostChangeOrder (queued, work);
     else
         work();
 }
@@ -112,14 +112,11 @@ void MidiCntrState::afterQueuedHostChanges (QueuedHostChanges queued, const std:
 ProgramRecord MidiCntrState::getEditBuffer() const
 {
     ProgramRecord record;
-    afterQueuedHostChanges (QueuedHostChanges::applyFirst, [&] { record = editBufferNow(); });
+    afterQueuedHostChanges (QueuedHostChanges::applyFirst, [&] {
+        const ProgramLock::ScopedLockType sl (programLock);
+        record = programGroup->getCurrent();
+    });
     return record;
-}
-
-ProgramRecord MidiCntrState::editBufferNow() const
-{
-    const ProgramLock::ScopedLockType sl (programLock);
-    return programGroup->getCurrent();
 }
 
 void MidiCntrState::setEditBuffer (const ProgramRecord& record)

@@ -66,17 +66,17 @@ public:
     // itself reads or replaces the edit buffer. Whoever queues them sets the
     // order: `work` runs after every change queued so far, none applied
     // while it runs (those queued meanwhile apply after it). With
-    // `replacesEditBuffer` the queued changes of the program parameters are
-    // passed over, never applied (what replaces the edit buffer brings them
-    // back), and every other change (the program number, controllers,
-    // pressures, pitch bend) is applied first; without it every queued
+    // passOverProgramParameters the queued changes of the program parameters
+    // are passed over, never applied (what replaces the edit buffer brings
+    // them back), and every other change (the program number, controllers,
+    // pressures, pitch bend) is applied first; with applyFirst every queued
     // change is applied first. Set once, before the worker or an editor
     // uses the hub. Never taken on the MIDI input thread (the synthesizer's
     // own roads take no turn), nor with any of the hub's locks held: the
     // order's own lock comes before them all.
-    using HostChangeOrder = std::function<void (bool replacesEditBuffer, const std::function<void()>& work)>;
-    void setHostChangeOrder (HostChangeOrder order) { hostChangeOrder = std::move (order); }
     enum class QueuedHostChanges { applyFirst, passOverProgramParameters };
+    using HostChangeOrder = std::function<void (QueuedHostChanges queued, const std::function<void()>& work)>;
+    void setHostChangeOrder (HostChangeOrder order) { hostChangeOrder = std::move (order); }
     // The one place the plug-in's own reads and replacements take their turn
     // (with no order set, `work` simply runs). The hub's own roads below use
     // it; a caller whose replacement takes more than one of them (a location,
@@ -272,9 +272,8 @@ private:
     bool locationInRange (int group, int slot) const;
     // The edit buffer now holds the program of this location. Under the program lock.
     void markLoadedLocked (int group, int slot);
-    // The edit buffer as it is, and replaced, with no turn taken: the
-    // synthesizer's own roads and the inside of the plug-in's.
-    ProgramRecord editBufferNow() const;
+    // The edit buffer replaced with no turn taken: the synthesizer's own
+    // roads and the inside of the plug-in's.
     void setEditBufferNow (const ProgramRecord& record);
     void loadProgram (int index, bool sendToSynth, bool notifyHost);
     void handleProgramDump (const juce::uint8* data, int size);

@@ -110,31 +110,3 @@ TEST (HostChangeQueue, ManyAppendersOneConsumerNothingLostNothingOvertaken)
         }
     }
 }
-
-TEST (HostChangeQueue, DiscardedChangesArePassedOverAndLaterOnesStillApply)
-{
-    // Through the ring (room for all) and through the parameter's slot (a
-    // ring of four, full): discarded changes neither apply nor read as
-    // pending, yet count as drained; a change appended afterwards applies.
-    for (const int ringCapacity : { 64, 4 })
-    {
-        SCOPED_TRACE (ringCapacity);
-        HostChangeQueue queue (317, ringCapacity);
-        for (int v = 1; v <= 10; ++v)
-            queue.append (19, v);
-        queue.append (20, 5);
-
-        queue.discardPending (19);
-        int value = -1;
-        EXPECT_FALSE (queue.getPending (19, value));
-        EXPECT_TRUE (queue.getPending (20, value));
-        EXPECT_EQ (value, 5);
-
-        queue.append (19, 61);
-        Applied applied;
-        drainInto (queue, applied);
-        EXPECT_EQ (applied[19], (std::vector<int> { 61 }));
-        EXPECT_EQ (applied[20], (std::vector<int> { 5 }));
-        EXPECT_TRUE (queue.isIdle());
-    }
-}
