@@ -323,10 +323,14 @@ void MIDI_PORTS_Control::sendProgramChange (int channel, int program)
         queueShort (0xC0 | channelNibble (channel), program & 0x7F, 0, 2);
 }
 
-void MIDI_PORTS_Control::sendPitchBend (int channel, int value)
+juce::uint32 MIDI_PORTS_Control::sendPitchBend (int channel, int value)
 {
-    if (channelInRange (channel))
-        queueShort (0xE0 | channelNibble (channel), value & 0x7F, (value >> 7) & 0x7F, 3);
+    if (! channelInRange (channel))
+        return 0;
+    // Counted in the order queued: the last counted is the last sent.
+    const juce::ScopedLock sl (lock);
+    queueShort (0xE0 | channelNibble (channel), value & 0x7F, (value >> 7) & 0x7F, 3);
+    return ++pitchBendsSent[(size_t) channelNibble (channel)];
 }
 
 void MIDI_PORTS_Control::sendPolyPressure (int channel, int note, int value)

@@ -5,6 +5,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -78,7 +79,11 @@ public:
     void sendSysex (const void* data, size_t size);
     void sendControlChange (int channel, int controller, int value);
     void sendProgramChange (int channel, int program);
-    void sendPitchBend (int channel, int value);
+    // Returns the number of the bend among those sent to that channel, so a
+    // sender can tell later whether the last bend there is still its own.
+    juce::uint32 sendPitchBend (int channel, int value);
+    // How many pitch bends were sent to that channel (1-16) so far.
+    juce::uint32 getPitchBendsSent (int channel) const { return pitchBendsSent[(size_t) channelNibble (channel)].load(); }
     void sendPolyPressure (int channel, int note, int value);
     void sendChannelPressure (int channel, int value);
     void sendNoteOn (int channel, int note, int velocity);
@@ -127,6 +132,7 @@ private:
     std::atomic<bool> outputOpen { false };
     std::atomic<int> sysexSizeChoice { 0 };
     juce::uint32 nrpnBreaks = 0;
+    std::array<std::atomic<juce::uint32>, 16> pitchBendsSent {};
 
     MidiSendQueue sender;
 

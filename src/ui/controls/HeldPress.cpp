@@ -1,5 +1,15 @@
 #include "ui/controls/HeldPress.h"
 
+namespace
+{
+bool endingHeldPress = false;   // message thread only
+} // namespace
+
+bool isEndingHeldPress()
+{
+    return endingHeldPress;
+}
+
 void endPressesHeldIn (juce::Component& window)
 {
     auto* peer = window.getPeer();
@@ -19,6 +29,7 @@ void endPressesHeldIn (juce::Component& window)
         // Released nowhere (where the framework puts a mouse that left every
         // window): the pressed part hears its press end, but a button that
         // acts on a release over it does not act on one never made there.
+        const juce::ScopedValueSetter<bool> ending (endingHeldPress, true);
         peer->handleMouseEvent (source.getType(), peer->globalToLocal (juce::MouseInputSource::offscreenMousePos), released,
                                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                                 juce::Time::currentTimeMillis(), {}, source.getIndex());

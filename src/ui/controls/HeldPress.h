@@ -11,3 +11,8 @@
 // framework's mouse buttons are up again; keys such as Shift stay as they
 // are. Presses held in other windows are left alone.
 void endPressesHeldIn (juce::Component& window);
+
+// Whether the mouse event being delivered is such an end (message thread):
+// no hand let go, so a part that acts on a release as a let-go (the pitch
+// wheel springing back) leaves that to what its window's going does.
+bool isEndingHeldPress();

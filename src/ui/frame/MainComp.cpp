@@ -20,6 +20,10 @@ MainComp::MainComp (KorvexAudioProcessor& processor)
 
 MainComp::~MainComp()
 {
+    // What the core posted before the closing is this frame's, shown while
+    // the frame is whole: the pitch wheel weighs a bend that came in before
+    // it goes (the synthesizer's own is not undone as the wheel's).
+    handleUpdateNowIfNeeded();
     destroyChildren();
     cancelPendingUpdate();
     stopTimer();

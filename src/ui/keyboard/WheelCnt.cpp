@@ -2,6 +2,7 @@
 
 #include "resources/PanelPictures.h"
 #include "synth/MidiCntrState.h"
+#include "ui/controls/HeldPress.h"
 
 #include <algorithm>
 
@@ -15,8 +16,9 @@ WheelCnt::WheelCnt (MidiCntrState& h, int initialValue, bool isPitch) : hub (h),
 WheelCnt::~WheelCnt()
 {
     // Held or left where a scroll put it, a bend this wheel sent is undone;
-    // one the synthesizer made is its own to undo.
-    if (bentChannel != 0)
+    // one the synthesizer made is its own to undo, and one the host sent
+    // there since (its PITCHBEND) the host's.
+    if (bentChannel != 0 && hub.getPorts().getPitchBendsSent (bentChannel) == ownBendSent)
         send (kPitchCentre);
 }
 
@@ -87,7 +89,7 @@ void WheelCnt::send (int v)
 
     const int own = ownChannel();
     const int channel = own != 0 ? own : hub.getMidiChannel();
-    ports.sendPitchBend (channel, v * 128);
+    ownBendSent = ports.sendPitchBend (channel, v * 128);
     bentChannel = channel;   // until the wheel is at the centre
     unanswered.push_back (v * 128);
     if (unanswered.size() > kMaxUnanswered)
@@ -120,8 +122,10 @@ void WheelCnt::mouseDrag (const juce::MouseEvent& e)
 void WheelCnt::mouseUp (const juce::MouseEvent&)
 {
     // Springs back on the channel it was held on, whatever the synthesizer
-    // sent meanwhile: a centre it already shows needs no sending.
-    if (pitch)
+    // sent meanwhile: a centre it already shows needs no sending. A hold
+    // ended by the editor's closing is no let-go: the closing undoes a bend
+    // only while it is still the wheel's own (see the destructor).
+    if (pitch && ! isEndingHeldPress())
         setWheelValue (kPitchCentre, true);
     held = false;
     heldChannel = 0;

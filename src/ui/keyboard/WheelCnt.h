@@ -27,7 +27,8 @@ public:
     // A pitch wheel that goes (the editor closes) while a bend it sent is
     // still on, held or scrolled, sends the centre on that bend's channel: the
     // synthesizer is not left bent. A bend the synthesizer made, alone or on
-    // that channel since, sends nothing.
+    // that channel since, sends nothing; nor does one the host sent there
+    // since (its PITCHBEND parameter).
     ~WheelCnt() override;
 
     // v limited to 0-127; nothing happens when it equals the value. With send,
@@ -75,6 +76,7 @@ private:
     juce::Rectangle<int> baseBounds;
     int dragStartY = 0, dragStartValue = 0;
     int bentChannel = 0;   // the channel of a bend this wheel sent that is still its own; 0: none
+    juce::uint32 ownBendSent = 0;   // the number of its last bend among those sent to that channel
     bool held = false;     // the mouse is down on the wheel
     int heldChannel = 0;   // the channel the hold bends on, from its first bend to the release; 0: none
     // The 14-bit values sent for the bend still its own that have not come
