@@ -14,6 +14,11 @@ namespace
 {
 using Sent = std::vector<Bytes>;
 
+bool allOnChannel5 (const Sent& bends)
+{
+    return std::all_of (bends.begin(), bends.end(), [] (const Bytes& m) { return m.size() == 3 && m[0] == 0xE4; });
+}
+
 class PitchWheelBesideThePresetManager : public PresetManagerBesideTheEditorOnChannel5
 {
 protected:
@@ -50,6 +55,17 @@ protected:
             << "the wheel took the press";
     }
 
+    // pressAndBendTheWheel, and every bend it sent went out on channel 5.
+    void holdTheWheelBentOnChannel5()
+    {
+        pressAndBendTheWheel();
+        if (HasFatalFailure())
+            return;
+        const auto bent = bendsSent();
+        ASSERT_FALSE (bent.empty());
+        EXPECT_TRUE (allOnChannel5 (bent));
+    }
+
     // The synthesizer sends bytes of its own; the frame shows them.
     void synthSends (const Bytes& bytes)
     {
@@ -67,10 +83,6 @@ protected:
     }
 };
 
-bool allOnChannel5 (const Sent& bends)
-{
-    return std::all_of (bends.begin(), bends.end(), [] (const Bytes& m) { return m.size() == 3 && m[0] == 0xE4; });
-}
 } // namespace
 
 // DONE closes the Preset Manager on its press, let go beside the editor; the
@@ -140,12 +152,9 @@ TEST_F (PitchWheelBesideThePresetManager, HeldWhenTheHostClosesTheEditor)
         hub().setMidiChannel (5);
         bendsSent();
 
-        pressAndBendTheWheel();
+        holdTheWheelBentOnChannel5();
         if (HasFatalFailure())
             return;
-        const auto bent = bendsSent();
-        ASSERT_FALSE (bent.empty());
-        EXPECT_TRUE (allOnChannel5 (bent));
         for (const auto& bytes : c.synthSends)
             synthSends (bytes);
 
@@ -167,12 +176,9 @@ TEST_F (PitchWheelBesideThePresetManager, HeldWhileThePresetManagerGoesSpringsBa
         return;
     window()->setTopLeftPosition (editor->getScreenBounds().getRight() + 10, 20);   // the wheel stays uncovered
     bendsSent();
-    pressAndBendTheWheel();
+    holdTheWheelBentOnChannel5();
     if (HasFatalFailure())
         return;
-    const auto bent = bendsSent();
-    ASSERT_FALSE (bent.empty());
-    EXPECT_TRUE (allOnChannel5 (bent));
 
     frame().closeWindow (FrameWindow::presetManager);
     ASSERT_TRUE (isWindowGone());

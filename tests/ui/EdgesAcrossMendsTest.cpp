@@ -153,12 +153,8 @@ TEST (EdgesAcrossMends, AChangeKeptThroughLinksLandsWhereAnotherProcessLockedThe
 {
     const ScratchFolder run;
     const auto host = run.getFolder();
-    const auto real = host.getChildFile ("Real");
-    const auto library = real.getChildFile ("Shared/lib.p5_l");
-    writeFile (library, bytesOf (LibraryFile::buildImage (tenPrograms())));
-    ASSERT_TRUE (real.getChildFile ("PlugSettings").createDirectory().wasOk());
-    ASSERT_EQ (::symlink ("Real/PlugSettings", run.settingsFolder().getFullPathName().toRawUTF8()), 0);
-    ASSERT_EQ (::symlink ("../Shared/lib.p5_l", defaultLibraryFilePath().getFullPathName().toRawUTF8()), 0);
+    const auto library = linkedSettingsFolderWithTenPrograms (run, "../Shared/lib.p5_l");
+    ASSERT_FALSE (HasFailure());
 
     LibraryRig page;
     ASSERT_EQ (page.model().size(), 10);

@@ -7,12 +7,14 @@
 #include "library/Lib_Manager_Comp.h"
 #include "storage/SettingsPaths.h"
 #include "support/FactorySlots.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <unistd.h>
 
 inline constexpr int kOk = TextInputCont::kOkId, kNo = TextInputCont::kNoId, kCancel = TextInputCont::kCancelId;
 
@@ -143,6 +145,22 @@ inline Bytes defaultLibraryBytes()
 inline void writeDefaultLibrary (const ProgramRecordBlock& records)
 {
     writeFile (defaultLibraryFilePath(), bytesOf (LibraryFile::buildImage (records)));
+}
+
+// The run's settings folder a link to Real/PlugSettings, its default
+// library a link with `linkText` ("$": the run's folder, where Real lies),
+// leading to Real/Shared/lib.p5_l, which holds ten programs. The real file.
+inline juce::File linkedSettingsFolderWithTenPrograms (const ScratchFolder& run, const juce::String& linkText)
+{
+    const auto host = run.getFolder();
+    const auto real = host.getChildFile ("Real");
+    const auto library = real.getChildFile ("Shared/lib.p5_l");
+    writeFile (library, bytesOf (LibraryFile::buildImage (tenPrograms())));
+    EXPECT_TRUE (real.getChildFile ("PlugSettings").createDirectory().wasOk());
+    EXPECT_EQ (::symlink ("Real/PlugSettings", run.settingsFolder().getFullPathName().toRawUTF8()), 0);
+    const auto text = linkText.replace ("$", host.getFullPathName());
+    EXPECT_EQ (::symlink (text.toRawUTF8(), defaultLibraryFilePath().getFullPathName().toRawUTF8()), 0) << text;
+    return library;
 }
 
 // The default library's records as the file holds them.

@@ -29,13 +29,8 @@ TEST (LibraryThroughLinkedFolder, AnAddIsWrittenAndLockedWhereTheSystemLeadsTheL
     {
         const ScratchFolder run;
         const auto host = run.getFolder();
-        const auto real = host.getChildFile ("Real");
-        const auto library = real.getChildFile ("Shared/lib.p5_l");
-        writeFile (library, bytesOf (LibraryFile::buildImage (tenPrograms())));
-        ASSERT_TRUE (real.getChildFile ("PlugSettings").createDirectory().wasOk());
-        ASSERT_EQ (::symlink ("Real/PlugSettings", run.settingsFolder().getFullPathName().toRawUTF8()), 0);
-        const auto text = c.linkText.replace ("$", host.getFullPathName());
-        ASSERT_EQ (::symlink (text.toRawUTF8(), defaultLibraryFilePath().getFullPathName().toRawUTF8()), 0) << c.what;
+        const auto library = linkedSettingsFolderWithTenPrograms (run, c.linkText);
+        ASSERT_FALSE (HasFailure()) << c.what;
 
         LibraryRig page;
         ASSERT_EQ (page.model().size(), 10) << c.what;
